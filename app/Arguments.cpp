@@ -1,0 +1,48 @@
+#include "app/Arguments.h"
+
+#include "app/Errors.h"
+
+#include <charconv>
+
+namespace velhost {
+namespace {
+
+UsageError WrongForm(const std::string& name, const std::string& text, const char* form) {
+    return UsageError(name + ": '" + text + "' is not " + form);
+}
+
+template <class Value>
+std::optional<Value> First(const std::vector<Value>& values) {
+    return values.empty() ? std::nullopt : std::optional(values.front());
+}
+
+}  // namespace
+
+std::vector<std::string> Arguments::Texts(const std::string& name) const {
+    const auto found = m_values.find(name);
+    return found == m_values.end() ? std::vector<std::string>() : found->second;
+}
+
+std::optional<std::string> Arguments::Text(const std::string& name) const { return First(Texts(name)); }
+
+std::vector<int> Arguments::Numbers(const std::string& name) const {
+    std::vector<int> numbers;
+    for (const std::string& text : Texts(name)) {
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), numbers.emplace_back());
+        if (error != std::errc() || *end != '\0') throw WrongForm(name, text, "a whole number");
+    }
+    return numbers;
+}
+
+std::optional<int> Arguments::Number(const std::string& name) const { return First(Numbers(name)); }
+
+std::optional<DateType32> Arguments::Date(const std::string& name) const {
+    const auto text = Text(name);
+    if (!text) return std::nullopt;
+    const auto date = StringToDate(*text, DateFormat::Iso);
+    if (!date) throw WrongForm(name, *text, "a date of the form YYYY-MM-DD");
+    return date;
+}
+
+}  // namespace velhost

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <standin/forms/User.h>
+
+namespace velhost {
+
+/// The user at the console, for as long as this object lives.
+class ConsoleUser final : public standin::User {
+public:
+    explicit ConsoleUser(bool assumeYes) : m_assumeYes(assumeYes), m_previous(standin::SetUser(this)) {}
+    ConsoleUser(const ConsoleUser&) = delete;
+    ConsoleUser& operator=(const ConsoleUser&) = delete;
+    ~ConsoleUser() override { standin::SetUser(m_previous); }
+
+    void Tell(standin::MessageKind kind, const std::string& text) override;
+    bool Confirm(const std::string& question) override;
+
+private:
+    bool m_assumeYes;
+    standin::User* m_previous;
+};
+
+}  // namespace velhost

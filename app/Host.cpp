@@ -1,0 +1,27 @@
+#include "app/Host.h"
+
+#include "app/Errors.h"
+
+#include <standin/base/ClockControl.h>
+#include <standin/base/StartupFolder.h>
+#include <standin/base/Telemetry.h>
+#include <standin/company/CompanyFile.h>
+#include <velquin/base/Notify.h>
+
+namespace velhost {
+
+Host::Host(Settings settings) : m_settings(std::move(settings)) {
+    standin::SetStartupDir(m_settings.home);
+    if (m_settings.today) standin::SetClock(*m_settings.today);
+    standin::InstallTelemetry();
+    CNotify<CNotifyInitMod>::NotifyAll({});
+}
+
+Host::~Host() { standin::CloseCompanyFile(); }
+
+void Host::OpenCompany() {
+    if (standin::IsCompanyFileOpen()) return;
+    Require(standin::OpenCompanyFile(CompanyPath()));
+}
+
+}  // namespace velhost

@@ -1,0 +1,5 @@
+#pragma once
+
+// The library's frame: the payroll feature lock, usage events, named blobs and the dashboard commands.
+
+#include <tamsel/frame/UsageTracking.h>

@@ -1,0 +1,8 @@
+#pragma once
+
+// Liability scheduling: deposit periods and due dates, what is owed, and the ways to pay it.
+
+#include <tamsel/liabilities/LiabilityDatesEngine.h>
+#include <tamsel/liabilities/PaymentSchedule.h>
+#include <tamsel/liabilities/PaymentScheduleFactory.h>
+#include <tamsel/liabilities/PaymentScheduleType.h>

@@ -1,0 +1,107 @@
+#include <velquin/base/Date.h>
+#include <velquin/base/Strings.h>
+
+#include <array>
+#include <charconv>
+#include <chrono>
+
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr std::int32_t kJulianDayOf1970 = 2440588;
+constexpr int kLastYear = HighDate().GetYear();
+
+constexpr chrono::year_month_day Civil(DateType32 date) {
+    return chrono::year(date.GetYear()) / date.GetMonth() / date.GetDay();
+}
+
+constexpr std::int64_t DaysSince1970(DateType32 date) {
+    return chrono::sys_days(Civil(date)).time_since_epoch().count();
+}
+
+/// Three numbers with a separator between them and nothing else.
+std::optional<std::array<int, 3>> ThreeNumbers(std::string_view text, char separator) {
+    std::array<int, 3> numbers{};
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (int& number : numbers) {
+        if (&number != numbers.data() && (at == end || *at++ != separator)) return std::nullopt;
+        const auto [next, error] = std::from_chars(at, end, number);
+        if (error != std::errc() || *at == '-') return std::nullopt;
+        at = next;
+    }
+    return at == end ? std::optional(numbers) : std::nullopt;
+}
+
+}  // namespace
+
+bool LegalDate(DateType32 date) {
+    return date.GetYear() >= 1 && date.GetYear() <= kLastYear && Civil(date).ok();
+}
+
+int DaysInMonth(int month, int year) {
+    if (month < 1 || month > 12) return 0;
+    return static_cast<int>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
+}
+
+Weekday DayOfWeek(DateType32 date) { return static_cast<Weekday>((Date2JDate(date) + 1) % kDaysInWeek); }
+
+std::int32_t Date2JDate(DateType32 date) {
+    return LegalDate(date) ? static_cast<std::int32_t>(DaysSince1970(date)) + kJulianDayOf1970 : 0;
+}
+
+DateType32 DateAdd(DateType32 date, std::int32_t days) {
+    if (!LegalDate(date)) return NullDate();
+    constexpr int kDaysInEveryMonth = 28;
+    if (days > -date.GetDay() && days <= kDaysInEveryMonth - date.GetDay())
+        return CreateDate(date.GetDay() + days, date.GetMonth(), date.GetYear());
+
+    const std::int64_t target = DaysSince1970(date) + days;
+    if (target < DaysSince1970(CreateDate(1, 1, 1))) return NullDate();
+    if (target > DaysSince1970(HighDate())) return HighDate();
+    const chrono::year_month_day civil{chrono::sys_days(chrono::days(target))};
+    return CreateDate(static_cast<int>(static_cast<unsigned>(civil.day())),
+                      static_cast<int>(static_cast<unsigned>(civil.month())), static_cast<int>(civil.year()));
+}
+
+DateType32 DateAddMonths(DateType32 date, int months) {
+    if (!LegalDate(date)) return NullDate();
+    DateType32 moved = MonthToDate(DateToMonth(date) + months, PeriodDay::Last);
+    if (moved.GetYear() > kLastYear) return HighDate();
+    if (date.GetDay() < moved.GetDay()) moved.SetDay(date.GetDay());
+    return moved;
+}
+
+DateType32 MonthToDate(std::int32_t month, PeriodDay which) {
+    const int year = month / 12;
+    const int monthOfYear = month % 12 + 1;
+    if (year < 1) return NullDate();
+    return CreateDate(which == PeriodDay::First ? 1 : DaysInMonth(monthOfYear, year), monthOfYear, year);
+}
+
+DateType32 QuarterToDate(std::int32_t quarter, PeriodDay which) {
+    return MonthToDate(quarter * 3 + (which == PeriodDay::First ? 0 : 2), which);
+}
+
+Util::TString DateToString(DateType32 date, YearFormat format) {
+    if (date.IsZero()) return {};
+    if (format == YearFormat::Short)
+        return Util::FormatString("%02d/%02d/%02d", date.GetMonth(), date.GetDay(), date.GetYear() % 100);
+    return Util::FormatString("%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetYear());
+}
+
+Util::TString DateToIsoString(DateType32 date) {
+    if (date.IsZero()) return {};
+    return Util::FormatString("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
+}
+
+std::optional<DateType32> StringToDate(std::string_view text, DateFormat format) {
+    const auto numbers = ThreeNumbers(text, format == DateFormat::Iso ? '-' : '/');
+    if (!numbers) return std::nullopt;
+    const auto [first, second, third] = *numbers;
+    const int century = third >= 100 ? 0 : third >= 70 ? 1900 : 2000;
+    const DateType32 date = format == DateFormat::Iso ? CreateDate(third, second, first)
+                                                      : CreateDate(second, first, century + third);
+    return LegalDate(date) ? std::optional(date) : std::nullopt;
+}

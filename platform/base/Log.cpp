@@ -1,0 +1,48 @@
+#include "base/ProcessWide.h"
+
+#include <standin/base/LogSink.h>
+#include <velquin/base/Clock.h>
+#include <velquin/base/Memory.h>
+
+#include <fstream>
+
+namespace {
+
+struct Logger {
+    standin::LogSink sink;
+};
+
+void Write(const standin::LogLine& line) {
+    if (const auto& sink = standin::ProcessWide<Logger>().sink) sink(line);
+}
+
+}  // namespace
+
+void Util::Ops::MessageFunctor::operator()(const char* format, ...) const {
+    std::va_list arguments;
+    va_start(arguments, format);
+    char* text = FormatStringV(format, arguments);
+    va_end(arguments);
+    const standin::LogLine line{m_level, m_event, m_context, text ? text : format};
+    GetMemoryManager().Release(text);
+    Write(line);
+}
+
+void Util::Ops::ReportFailedAssertion(const char* expression, SourceContext context) {
+    Write({LogLevel::Error, LogEvent::General, context, expression, true});
+}
+
+standin::LogSink standin::SetLogSink(LogSink sink) {
+    return std::exchange(ProcessWide<Logger>().sink, std::move(sink));
+}
+
+standin::LogSink standin::LogFileSink(std::string path) {
+    return [path = std::move(path)](const LogLine& line) {
+        std::ofstream(path, std::ios::app)
+            << DateAndTimeToString(GetVelRealSystemTime(), YearFormat::Long).View() << " level "
+            << static_cast<int>(line.level) << " event " << static_cast<int>(line.event) << ' '
+            << line.context.source << ':' << line.context.where.line() << " ["
+            << line.context.where.function_name() << "] " << (line.isAssertion ? "Assertion failed: " : "")
+            << Util::AnsiToUtf8(line.text) << '\n';
+    };
+}

@@ -1,0 +1,35 @@
+#include "support/CompanyTest.h"
+
+#include "app/Errors.h"
+
+#include <standin/company/CompanyFile.h>
+
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+CompanyTest::CompanyTest() {
+    velhost::Require(standin::CreateCompanyFile(host.CompanyPath()));
+    host.OpenCompany();
+}
+
+void CompanyTest::Reopen() {
+    standin::CloseCompanyFile();
+    host.OpenCompany();
+}
+
+std::vector<std::string> CompanyTest::Sql(const std::string& statements) const {
+    return RunSql(host.CompanyPath(), statements);
+}
+
+std::vector<std::string> RunSql(const std::string& companyPath, const std::string& statements) {
+    using Rows = std::vector<std::string>;
+    const auto addRow = [](void* rows, int count, char** values, char** /*names*/) {
+        std::string& row = static_cast<Rows*>(rows)->emplace_back();
+        for (int i = 0; i < count; ++i) row += std::string(i > 0 ? "|" : "") + (values[i] ? values[i] : "");
+        return 0;
+    };
+    Rows rows;
+    const SQLite::Database database(companyPath, SQLite::OPEN_READWRITE);
+    database.check(sqlite3_exec(database.getHandle(), statements.c_str(), addRow, &rows, nullptr));
+    return rows;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+#include <sys/types.h>
+
+#include <vector>
+
+struct ProcessResult {
+    /// 128 and the signal's number when a signal ended it.
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+/// A running program. Its first word is a path, or a name to look up in PATH.
+class Process {
+public:
+    explicit Process(std::vector<std::string> words, const std::string& input = {});
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    void Kill() const;
+    ProcessResult Wait();
+
+private:
+    TempFolder m_streams;
+    pid_t m_id = 0;
+};
+
+/// Runs velhost to its end, with `home` as its start-up folder.
+ProcessResult RunVelhost(const TempFolder& home, std::vector<std::string> arguments,
+                         const std::string& input = {});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <standin/forms/User.h>
+
+#include <deque>
+#include <vector>
+
+/// The user in a test: keeps what it is shown, and gives the answers that the test has lined up.
+class ScriptedUser final : public standin::User {
+public:
+    ScriptedUser() : m_previous(standin::SetUser(this)) {}
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
+    ~ScriptedUser() override { standin::SetUser(m_previous); }
+
+    void Tell(standin::MessageKind kind, const std::string& text) override;
+    bool Confirm(const std::string& question) override;
+
+    /// For the next questions. A question without an answer fails the test.
+    std::deque<bool> answers;
+
+    std::vector<std::string> notices;
+    std::vector<std::string> warnings;
+    std::vector<std::string> questions;
+
+private:
+    standin::User* m_previous;
+};
