@@ -26,7 +26,10 @@ std::optional<std::array<int, 3>> ThreeNumbers(std::string_view text, char separ
     const char* at = text.data();
     const char* const end = at + text.size();
     for (int& number : numbers) {
-        if (&number != numbers.data() && (at == end || *at++ != separator)) return std::nullopt;
+        if (&number != numbers.data()) {
+            if (at == end || *at != separator) return std::nullopt;
+            ++at;
+        }
         const auto [next, error] = std::from_chars(at, end, number);
         if (error != std::errc() || *at == '-') return std::nullopt;
         at = next;
