@@ -1,24 +1,49 @@
 #include "app/ConsoleUser.h"
 
 #include "app/Console.h"
+#include "app/Markup.h"
 
 #include <iostream>
 
 namespace velhost {
+namespace {
+
+std::string Ask(const std::string& question) {
+    std::cerr << ForConsole(question) << ' ';
+    std::string answer;
+    std::getline(std::cin, answer);
+    return answer;
+}
+
+const char* Heading(standin::MessageKind kind) {
+    using enum standin::MessageKind;
+    return kind == Error ? "Error: " : kind == Warning ? "Warning: " : "";
+}
+
+}  // namespace
 
 void ConsoleUser::Tell(standin::MessageKind kind, const std::string& text) {
-    PrintMessage(kind == standin::MessageKind::Warning ? "Warning: " + text : text);
+    PrintMessage(Heading(kind) + WithoutMarkup(text));
 }
 
 bool ConsoleUser::Confirm(const std::string& question) {
     if (m_assumeYes || !InputIsTerminal()) {
-        PrintMessage(question + (m_assumeYes ? " Yes." : " No (--yes would confirm)."));
+        PrintMessage(WithoutMarkup(question) + (m_assumeYes ? " Yes." : " No (--yes would confirm)."));
         return m_assumeYes;
     }
-    std::cerr << ForConsole(question) << " [y/N] ";
-    std::string answer;
-    std::getline(std::cin, answer);
+    const std::string answer = Ask(WithoutMarkup(question) + " [y/N]");
     return answer.starts_with('y') || answer.starts_with('Y');
+}
+
+std::optional<int> ConsoleUser::Choose(const std::string& question, const std::vector<std::string>& buttons) {
+    if (m_assumeYes || !InputIsTerminal()) return User::Choose(question, buttons);
+    PrintMessage(WithoutMarkup(question));
+    int count = 0;
+    for (const std::string& button : buttons) PrintMessage("  " + std::to_string(++count) + "  " + button);
+    const std::string answer = Ask("Which one?");
+    for (int position = 0; position < count; ++position)
+        if (answer == std::to_string(position + 1)) return position;
+    return std::nullopt;
 }
 
 }  // namespace velhost

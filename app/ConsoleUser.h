@@ -14,6 +14,7 @@ public:
 
     void Tell(standin::MessageKind kind, const std::string& text) override;
     bool Confirm(const std::string& question) override;
+    std::optional<int> Choose(const std::string& question, const std::vector<std::string>& buttons) override;
 
 private:
     bool m_assumeYes;

@@ -4,6 +4,7 @@
 #include "app/commands/Commands.h"
 
 #include <standin/base/LogSink.h>
+#include <standin/forms/AppMessages.h>
 
 #include <iostream>
 
@@ -43,6 +44,7 @@ void Run(const std::vector<std::string>& words) {
     const ConsoleUser user(settings.assumeYes);
     Host host(settings);
     invocation.command->run(host, invocation.arguments);
+    standin::ProcessAppMessages();
 }
 
 ExitCode Complain(const std::exception& error, ExitCode code) {

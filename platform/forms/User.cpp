@@ -21,6 +21,10 @@ public:
 
 }  // namespace
 
+std::optional<int> User::Choose(const std::string& question, const std::vector<std::string>& buttons) {
+    return Confirm(question + "\n" + buttons.front() + "?") ? std::optional(0) : std::nullopt;
+}
+
 User* SetUser(User* user) { return std::exchange(ProcessWide<User*>(), user); }
 
 User& TheUser() {

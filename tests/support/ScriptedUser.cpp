@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 void ScriptedUser::Tell(standin::MessageKind kind, const std::string& text) {
-    (kind == standin::MessageKind::Warning ? warnings : notices).push_back(text);
+    (kind == standin::MessageKind::Information ? notices : warnings).push_back(text);
 }
 
 bool ScriptedUser::Confirm(const std::string& question) {
@@ -15,4 +17,14 @@ bool ScriptedUser::Confirm(const std::string& question) {
     const bool answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+std::optional<int> ScriptedUser::Choose(const std::string& question,
+                                        const std::vector<std::string>& buttons) {
+    if (choices.empty()) return User::Choose(question, buttons);
+    questions.push_back(question);
+    const auto chosen = std::ranges::find(buttons, choices.front());
+    EXPECT_NE(chosen, buttons.end()) << "No button " << choices.front();
+    choices.pop_front();
+    return static_cast<int>(chosen - buttons.begin());
 }

@@ -15,11 +15,15 @@ public:
 
     void Tell(standin::MessageKind kind, const std::string& text) override;
     bool Confirm(const std::string& question) override;
+    std::optional<int> Choose(const std::string& question, const std::vector<std::string>& buttons) override;
 
     /// For the next questions. A question without an answer fails the test.
     std::deque<bool> answers;
+    /// Captions of the buttons to choose next. Without one, an answer takes the first button or none.
+    std::deque<std::string> choices;
 
     std::vector<std::string> notices;
+    /// Errors too.
     std::vector<std::string> warnings;
     std::vector<std::string> questions;
 

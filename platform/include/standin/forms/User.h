@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace standin {
 
-enum class MessageKind { Information, Warning };
+enum class MessageKind { Information, Warning, Error };
 
 /// The person in front of the application: the console in velhost, a script in tests.
 /// Texts are Windows-1252.
@@ -15,6 +17,8 @@ public:
     virtual void Tell(MessageKind kind, const std::string& text) = 0;
     /// Answers whether the user agrees.
     virtual bool Confirm(const std::string& question) = 0;
+    /// Answers the position of the button chosen. By default, to confirm is to choose the first.
+    virtual std::optional<int> Choose(const std::string& question, const std::vector<std::string>& buttons);
     virtual void ShowBusy(bool /*busy*/) {}
 };
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velhost {
+
+/// A message's simple HTML as plain text. What is not one of its few tags stays as it is.
+std::string WithoutMarkup(std::string_view text);
+
+}  // namespace velhost

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velhost {
+
+/// A list or a report, ready to print. Its texts are the application's, or UTF-8.
+struct Table {
+    struct Column {
+        std::string title;
+        bool alignRight = false;
+    };
+    /// May be shorter than the columns.
+    using Row = std::vector<std::string>;
+
+    std::vector<Column> columns;
+    std::vector<Row> rows;
+};
+
+/// The titles, a rule and the rows, in columns as wide as they need to be. The lines are UTF-8.
+std::vector<std::string> AlignedLines(const Table& table);
+/// The titles and the rows, quoted where they must be. The lines are UTF-8.
+std::vector<std::string> CsvLines(const Table& table);
+
+void PrintTable(const Table& table, bool csv);
+
+}  // namespace velhost

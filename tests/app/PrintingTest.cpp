@@ -1,0 +1,34 @@
+#include "app/Markup.h"
+#include "app/Table.h"
+
+#include <gmock/gmock.h>
+
+namespace velhost {
+namespace {
+
+using testing::ElementsAre;
+
+Table Payees() {
+    return {.columns = {{"Payee"}, {"Amount", true}, {"Memo"}},
+            .rows = {{"Ren\xE9\x65", "1,200.00", "a \"big\" one"}, {"Al", "5.00"}}};
+}
+
+TEST(PrintingTest, AlignsByCharactersWithAmountsToTheRight) {
+    EXPECT_THAT(AlignedLines(Payees()), ElementsAre("Payee    Amount  Memo",           //
+                                                    "-----  --------  -----------",    //
+                                                    "Renée  1,200.00  a \"big\" one",  //
+                                                    "Al         5.00"));
+}
+
+TEST(PrintingTest, QuotesCsvFieldsThatNeedIt) {
+    EXPECT_THAT(CsvLines(Payees()),
+                ElementsAre("Payee,Amount,Memo", R"(Renée,"1,200.00","a ""big"" one")", "Al,5.00,"));
+}
+
+TEST(PrintingTest, TurnsMarkupIntoPlainText) {
+    EXPECT_EQ(WithoutMarkup("<b>Due</b><BR>1 < 2:<ul><li>A &amp;lt; B</li></ul>"),
+              "Due\n1 < 2:\n  - A &lt; B\n");
+}
+
+}  // namespace
+}  // namespace velhost
