@@ -1,0 +1,70 @@
+#include <tamsel/diagnostics/PaycheckAnalyzer.h>
+
+#include <velquin/base/ReDirectFile.h>
+#include <velquin/base/Strings.h>
+#include <velquin/company/DBManager.h>
+#include <velquin/windows/CFile.h>
+
+#include <memory>
+
+namespace PayrollDataSync {
+namespace {
+
+constexpr Util::LogChannel kLog{"PaycheckAnalyzer", Util::LogLevel::Warning, Util::LogEvent::General};
+
+DBMgr::IDBFileMgr* ActiveFileMgr(std::source_location caller = std::source_location::current()) {
+    DBMgr::IDBFileMgr* fileMgr = DBMgr::DBManager::GetActiveFileMgr();
+    if (!fileMgr) Util::Log(kLog, caller)("No active DBFileMgr instance found");
+    return fileMgr;
+}
+
+Util::TString ReportLine(const BadTransactionType& record) {
+    return Util::FormatString("%s,\t%s,\t\t%s,\t'%s',\t\t%s,\t%s\r\n", record.TypeName(),
+                              record.m_serviceId.c_str(), record.m_checkNumber.c_str(),
+                              record.m_employeeName.c_str(), record.m_date.c_str(), record.m_amount.c_str());
+}
+
+}  // namespace
+
+VelPaycheckAnalyzer::VelPaycheckAnalyzer() {
+    const Util::TString folder =
+        Util::ReDirectFile::GetReDirectFileInstance()->GetDirectoryFromId(Util::RedirectedFolder::Reports);
+    m_reportPath = (folder + "Paychecks_Removed.txt").View();
+}
+
+bool VelPaycheckAnalyzer::FindCorruptTransactions(std::vector<BadTransactionType>& found) {
+    DBMgr::IDBFileMgr* fileMgr = ActiveFileMgr();
+    if (!fileMgr) return false;
+    if (DBFindBadTransactionsInFile(fileMgr, found)) return true;
+    Util::Log(kLog)("DBFindBadTransactionsInFile failed");
+    return false;
+}
+
+bool VelPaycheckAnalyzer::FixCorruptTransactions(std::vector<BadTransactionType>& removed) {
+    DBMgr::IDBFileMgr* fileMgr = ActiveFileMgr();
+    if (!fileMgr) return false;
+    if (!DBDeleteBadTransactionsInFile(fileMgr, removed)) {
+        Util::Log(kLog)("DBDeleteBadTransactionsInFile failed");
+        return false;
+    }
+
+    try {
+        m_reportWritten = !removed.empty() && writeReportFile(removed);
+    } catch (const CFileException&) {
+        Util::Log(kLog)("Failed to write the report file for deleted transactions");
+    }
+    return true;
+}
+
+bool VelPaycheckAnalyzer::writeReportFile(const std::vector<BadTransactionType>& records) const {
+    const std::unique_ptr<CFile> file(new (std::nothrow) CFile(m_reportPath.c_str(), CFile::Mode::Replace));
+    if (!file) {
+        Util::Log(kLog)("Failed to open the report file deleted transactions");
+        return false;
+    }
+    file->Write("TxnType,\tPayServID,\tCheckNo,\tEmpName,\t\tDate,\tAmount\r\n\r\n");
+    for (const BadTransactionType& record : records) file->Write(ReportLine(record).View());
+    return true;
+}
+
+}  // namespace PayrollDataSync

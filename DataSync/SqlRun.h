@@ -1,0 +1,52 @@
+#pragma once
+
+#include <velquin/company/DMTransaction.h>
+
+#include <functional>
+
+namespace PayrollDataSync {
+
+/// A host variable with its indicator. `Value` is a 32-bit integer or an array of characters.
+template <class Value>
+struct Nullable {
+    bool IsNull() const { return indicator == kSqlNull; }
+
+    HostVariable Describe() {
+        if constexpr (std::is_array_v<Value>)
+            return {std::span<char>(value), &indicator};
+        else
+            return {&value, &indicator};
+    }
+
+    Value value{};
+    std::int16_t indicator = 0;
+};
+
+/// Embedded-SQL statements in one database transaction. The first that fails ends the run: it is reported to
+/// the host's error handler, nothing after it runs, and what was not committed is undone.
+class SqlRun {
+public:
+    /// Answers whether `statements` ran to their end. `context` names the caller to the error handler.
+    static bool Perform(DBMgr::IDBFileMgr* fileMgr, const Util::SourceContext& context,
+                        const std::function<void(SqlRun&)>& statements);
+
+    void Execute(const char* statements);
+    /// `id` is the value of the statement's one host variable.
+    void Execute(const char* statement, std::int32_t id);
+    /// Answers whether there was a row whose value is not NULL.
+    bool Select(const char* statement, std::int32_t id, const HostVariable& output);
+    void ForEachId(const char* cursor, const char* select, const std::function<void(std::int32_t)>& visit);
+    void Commit();
+
+private:
+    struct StatementFailed {};
+
+    explicit SqlRun(SQLCA& area) : m_area(area) {}
+
+    /// Throws StatementFailed, so that no caller can overlook a failure. Answers whether there was a row.
+    bool Check() const;
+
+    SQLCA& m_area;
+};
+
+}  // namespace PayrollDataSync

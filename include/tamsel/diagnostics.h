@@ -1,0 +1,7 @@
+#pragma once
+
+// Diagnostics and data repair: dumps for support staff, and the tool that removes damaged transactions.
+
+#include <tamsel/diagnostics/DBPaycheckAnalyze.h>
+#include <tamsel/diagnostics/PaycheckAnalyzer.h>
+#include <tamsel/diagnostics/TaxFormDebug.h>

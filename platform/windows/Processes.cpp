@@ -1,0 +1,62 @@
+#include "base/ProcessWide.h"
+#include "windows/NativePath.h"
+
+#include <velquin/windows/Processes.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Children {
+    /// Nobody waits for them, so the ones that have ended are cleared away when the next one starts.
+    void Add(pid_t child) {
+        std::erase_if(running, [](pid_t id) { return waitpid(id, nullptr, WNOHANG) != 0; });
+        running.push_back(child);
+    }
+
+    std::vector<pid_t> running;
+};
+
+std::vector<std::string> Words(std::string_view commandLine) {
+    std::vector<std::string> words;
+    bool inQuotes = false;
+    bool inWord = false;
+    for (const char character : commandLine) {
+        const bool wasInWord = std::exchange(inWord, inQuotes || character != ' ');
+        if (inWord && !wasInWord) words.emplace_back();
+        if (character == '"')
+            inQuotes = !inQuotes;
+        else if (inWord)
+            words.back() += character;
+    }
+    return words;
+}
+
+}  // namespace
+
+bool CreateProcessA(const char* commandLine) {
+    std::vector<std::string> words = Words(commandLine);
+    if (words.empty()) return false;
+    words.front() = standin::NativePath(words.front());
+
+    std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t child = 0;
+    const bool started =
+        posix_spawn(&child, arguments.front(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+
+    if (started) standin::ProcessWide<Children>().Add(child);
+    return started;
+}
