@@ -6,6 +6,8 @@
 #include <standin/base/StartupFolder.h>
 #include <standin/base/Telemetry.h>
 #include <standin/company/CompanyFile.h>
+#include <standin/forms/Commands.h>
+#include <standin/payroll/Switchyard.h>
 #include <velquin/base/Notify.h>
 
 namespace velhost {
@@ -14,6 +16,8 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     standin::SetStartupDir(m_settings.home);
     if (m_settings.today) standin::SetClock(*m_settings.today);
     standin::InstallTelemetry();
+    standin::InstallSwitchyard();
+    standin::InstallHostCommands();
     CNotify<CNotifyInitMod>::NotifyAll({});
 }
 

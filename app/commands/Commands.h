@@ -4,11 +4,13 @@
 
 namespace velhost {
 
+Command OpenCommand();
 Command DatesTestCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
+        OpenCommand(),
         DatesTestCommand(),
     };
 }

@@ -48,3 +48,7 @@ void standin::SetClock(DateType32 today, int hour, int minute) {
     ProcessWide<Clock>().stoppedAt = std::mktime(&local);
     CNotify<CSystemTimeChange>::NotifyAll({});
 }
+
+void standin::AdvanceClock(int minutes) {
+    ProcessWide<Clock>().stoppedAt = GetVelSystemTime() + minutes * 60;
+}

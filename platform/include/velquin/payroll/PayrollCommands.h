@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+/// The commands of the host's payroll menus. A menu may hand on a number that has no name here.
+enum class PayrollCommand : std::int32_t {
+    UnscheduledPayroll = 715,
+    DepositTaxRefund = 927,
+    TerminationCheck = 2381,
+    CustomLiabilityPayments = 2393,
+};
+
+/// False when the number is no payroll command.
+bool VelPayDoCommand(PayrollCommand command);
+
+/// Fetches the payroll service's updates.
+void VelPayrollUpdate();
