@@ -6,6 +6,7 @@
 #include <standin/base/StartupFolder.h>
 #include <standin/base/Telemetry.h>
 #include <standin/company/CompanyFile.h>
+#include <standin/company/Users.h>
 #include <standin/forms/Commands.h>
 #include <standin/payroll/Switchyard.h>
 #include <velquin/base/Notify.h>
@@ -26,6 +27,9 @@ Host::~Host() { standin::CloseCompanyFile(); }
 void Host::OpenCompany() {
     if (standin::IsCompanyFileOpen()) return;
     Require(standin::OpenCompanyFile(CompanyPath()));
+    const Util::Status login = standin::LogIn(Util::Utf8ToAnsi(m_settings.user).c_str());
+    if (login.Failed()) standin::CloseCompanyFile();
+    Require(login);
 }
 
 }  // namespace velhost

@@ -1,5 +1,6 @@
 #include "base/EmbeddedFiles.h"
 #include "base/ProcessWide.h"
+#include "company/LockFile.h"
 #include "company/Sql.h"
 
 #include <standin/company/CompanyFile.h>
@@ -105,6 +106,7 @@ Util::Status OpenCompanyFile(const std::string& path) {
         auto connection = std::make_unique<Connection>(path, SQLite::OPEN_READWRITE);
         CheckIsWholeCompanyFile(*connection);
         OpenConnection() = std::move(connection);
+        LockFile::ShareOpenCompany();
     } catch (const std::runtime_error& error) {
         return Util::Status::Failure("cannot open " + path + ": " + WhyNotOpened(error));
     }

@@ -8,7 +8,164 @@ PRAGMA user_version = 1;
 
 -- Lists ---------------------------------------------------------------------------------------------
 
+-- Every list has a record number, a name and a hidden flag. A record number is never used twice, and 0
+-- stands for "no element". The numbers in `type` columns are those of the element's header.
+
+CREATE TABLE account (
+    account_id          INTEGER PRIMARY KEY AUTOINCREMENT,
+    name                TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_hidden           INTEGER NOT NULL DEFAULT 0,
+    type                INTEGER NOT NULL DEFAULT 0,
+    bank_number         TEXT NOT NULL DEFAULT '',
+    routing_number      TEXT NOT NULL DEFAULT '',
+    e_payment_type      INTEGER NOT NULL DEFAULT 0,
+    is_foreign_currency INTEGER NOT NULL DEFAULT 0
+);
+
+-- Customers, vendors and employees.
+CREATE TABLE name (
+    name_id         INTEGER PRIMARY KEY AUTOINCREMENT,
+    name            TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_hidden       INTEGER NOT NULL DEFAULT 0,
+    type            INTEGER NOT NULL DEFAULT 0,
+    parent_id       INTEGER NOT NULL DEFAULT 0,
+    account_number  TEXT NOT NULL DEFAULT '',
+    address         TEXT NOT NULL DEFAULT '',
+    first_name      TEXT NOT NULL DEFAULT '',
+    last_name       TEXT NOT NULL DEFAULT '',
+    pay_schedule_id INTEGER NOT NULL DEFAULT 0,
+    state_lived     INTEGER NOT NULL DEFAULT 0,
+    state_worked    INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE VIEW abmc_employee AS
+SELECT name_id AS employee_id, name, is_hidden, first_name, last_name, account_number, pay_schedule_id
+FROM name WHERE type = 2;
+
+CREATE TABLE class (
+    class_id  INTEGER PRIMARY KEY AUTOINCREMENT,
+    name      TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_hidden INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE payroll_item (
+    payroll_item_id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    name                 TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_hidden            INTEGER NOT NULL DEFAULT 0,
+    type                 INTEGER NOT NULL DEFAULT 0,
+    special              INTEGER NOT NULL DEFAULT 0,
+    is_company_paid      INTEGER NOT NULL DEFAULT 0,
+    affects_gross        INTEGER NOT NULL DEFAULT 0,
+    overtime_multiplier  INTEGER,
+    state                INTEGER NOT NULL DEFAULT 0,
+    state_code           TEXT NOT NULL DEFAULT '',
+    tax_law              INTEGER NOT NULL DEFAULT 0,
+    w2_tracking          INTEGER NOT NULL DEFAULT 0,
+    tax_authority_id     INTEGER NOT NULL DEFAULT 0,
+    agency_id            TEXT NOT NULL DEFAULT '',
+    liability_account_id INTEGER NOT NULL DEFAULT 0,
+    expense_account_id   INTEGER NOT NULL DEFAULT 0,
+    payment_template_id  INTEGER NOT NULL DEFAULT 0,
+    paid_by_service_from TEXT
+);
+
+CREATE TABLE workers_comp_code (
+    workers_comp_code_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name                 TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_hidden            INTEGER NOT NULL DEFAULT 0,
+    description          TEXT NOT NULL DEFAULT ''
+);
+
+-- A rate holds from its start until the next one's. The owner is a workers' compensation code, or 0 for
+-- the company's own rates.
+CREATE TABLE rate_history (
+    kind       INTEGER NOT NULL,
+    owner_id   INTEGER NOT NULL,
+    start_date TEXT NOT NULL,
+    rate       INTEGER NOT NULL,
+    PRIMARY KEY (kind, owner_id, start_date)
+);
+
+CREATE TABLE payment_template (
+    payment_template_id    INTEGER PRIMARY KEY AUTOINCREMENT,
+    name                   TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_hidden              INTEGER NOT NULL DEFAULT 0,
+    type                   INTEGER NOT NULL DEFAULT 0,
+    vendor_id              INTEGER NOT NULL DEFAULT 0,
+    agency_account_number  TEXT NOT NULL DEFAULT '',
+    state_id               TEXT NOT NULL DEFAULT '',
+    rules_template_id      TEXT NOT NULL DEFAULT '',
+    rules_frequency_id     TEXT NOT NULL DEFAULT '',
+    rules_submit_method_id TEXT NOT NULL DEFAULT '',
+    uses_preferred_dates   INTEGER NOT NULL DEFAULT 0,
+    user_frequency         INTEGER NOT NULL DEFAULT 0,
+    user_schedule_date     TEXT,
+    user_schedule_number   INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE pay_schedule (
+    pay_schedule_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name            TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_hidden       INTEGER NOT NULL DEFAULT 0,
+    frequency       INTEGER NOT NULL DEFAULT 26,
+    period_end_date TEXT,
+    pay_date        TEXT,
+    lead_days       INTEGER NOT NULL DEFAULT 0
+);
+
 -- Preferences, users and blobs ----------------------------------------------------------------------
+
+-- One row.
+CREATE TABLE preferences (
+    company_name                TEXT NOT NULL DEFAULT '',
+    employer_id                 TEXT NOT NULL DEFAULT '',
+    uses_multi_currency         INTEGER NOT NULL DEFAULT 0,
+    home_currency               TEXT NOT NULL DEFAULT 'USD',
+    closing_date                TEXT,
+    is_multi_user               INTEGER NOT NULL DEFAULT 0,
+    rules_version               TEXT NOT NULL DEFAULT '',
+    pay_liability_account_id    INTEGER NOT NULL DEFAULT 0,
+    has_pending_e_payments      INTEGER NOT NULL DEFAULT 0,
+    has_pending_e_filings       INTEGER NOT NULL DEFAULT 0,
+    needs_payroll_update        INTEGER NOT NULL DEFAULT 0,
+    sync_token                  TEXT NOT NULL DEFAULT '',
+    local_next_payroll_item_id  INTEGER NOT NULL DEFAULT 0,
+    local_next_employee_id      INTEGER NOT NULL DEFAULT 0,
+    local_next_payroll_tx_id    INTEGER NOT NULL DEFAULT 0,
+    local_next_paycheck_id      INTEGER NOT NULL DEFAULT 0,
+    server_next_payroll_item_id INTEGER NOT NULL DEFAULT 0,
+    server_next_employee_id     INTEGER NOT NULL DEFAULT 0,
+    server_next_payroll_tx_id   INTEGER NOT NULL DEFAULT 0,
+    server_next_paycheck_id     INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO preferences DEFAULT VALUES;
+
+-- User 1 is the administrator.
+CREATE TABLE user (
+    user_id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    name          TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    is_accountant INTEGER NOT NULL DEFAULT 0
+);
+INSERT INTO user (user_id, name) VALUES (1, 'Admin');
+
+CREATE TABLE user_denied_action (
+    user_id INTEGER NOT NULL,
+    feature INTEGER NOT NULL,
+    action  INTEGER NOT NULL,
+    PRIMARY KEY (user_id, feature, action)
+);
+
+CREATE TABLE user_denied_record (
+    user_id       INTEGER NOT NULL,
+    list_type     INTEGER NOT NULL,
+    record_number INTEGER NOT NULL,
+    PRIMARY KEY (user_id, list_type, record_number)
+);
+
+CREATE TABLE named_blob (
+    name    TEXT PRIMARY KEY,
+    content BLOB NOT NULL
+);
 
 -- Transactions --------------------------------------------------------------------------------------
 
