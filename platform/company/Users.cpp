@@ -5,8 +5,6 @@
 #include <standin/company/CompanyFile.h>
 #include <standin/company/Preferences.h>
 #include <standin/company/Users.h>
-#include <standin/forms/User.h>
-#include <velquin/base/Strings.h>
 #include <velquin/company/DLPEngine.h>
 #include <velquin/forms/Messages.h>
 
@@ -92,8 +90,7 @@ bool PasswordAvailable(ProgramFeature feature, UserAction action, DateType32 dat
         WarnMsgO(kSource, GetVelWinInstance(), kBooksAreClosed, {through});
         return false;
     }
-    const Util::TString question = Util::LoadText(GetVelWinInstance(), kAskToChangeClosedBooks);
-    return standin::TheUser().Confirm(FillParameters(question, {through}).c_str());
+    return YesNoMsgO(kSource, GetVelWinInstance(), kAskToChangeClosedBooks, {through});
 }
 
 Util::Status ApproveLaunchFeature(ProgramFeature feature, UserAction action) {

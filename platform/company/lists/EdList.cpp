@@ -63,8 +63,7 @@ bool EdListCanDelete(const CAbstractEdListElement& element) {
 
 bool EdListDoDelete(const CAbstractEdListElement& element) {
     if (!EdListCanDelete(element)) return false;
-    const Util::TString question = Util::LoadText(GetVelWinInstance(), kAskToDelete);
-    if (!standin::TheUser().Confirm(FillParameters(question, {element.GetName()}).c_str())) return false;
+    if (!YesNoMsgO(kSource, GetVelWinInstance(), kAskToDelete, {element.GetName()})) return false;
 
     CAbstractEdListElement locked = element;
     const LockId use(LockId::Kind::ElementUse, element.GetList()->GetType(), element.GetRecNum());
