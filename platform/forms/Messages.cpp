@@ -74,8 +74,10 @@ void VelErrorMsgO(Util::SourceContext context, const Util::TString& text) {
     Show(context, MessageKind::Error, text);
 }
 
-bool YesNoMsgO(Util::SourceContext context, HINSTANCE module, Util::TextId question, MessageParameters parameters) {
-    return standin::TheUser().Confirm(Logged(context, FillParameters(Util::LoadText(module, question), parameters)));
+bool YesNoMsgO(Util::SourceContext context, HINSTANCE module, Util::TextId question,
+               MessageParameters parameters) {
+    return standin::TheUser().Confirm(
+        Logged(context, FillParameters(Util::LoadText(module, question), parameters)));
 }
 
 bool VelConfirmMsgO(Util::SourceContext context, const Util::TString& title, const Util::TString& question) {

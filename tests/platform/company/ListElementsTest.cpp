@@ -15,11 +15,16 @@ class ListElements : public CompanyTest {};
 TEST_F(ListElements, APayPeriodBeginsAfterThePreviousOneEnds) {
     using enum PayFrequency;
     const std::tuple<PayFrequency, DateType32, DateType32> cases[] = {
-        {Weekly, "2024-01-05"_date, "2023-12-30"_date},      {BiWeekly, "2024-03-08"_date, "2024-02-24"_date},
-        {SemiMonthly, "2024-03-15"_date, "2024-03-01"_date}, {SemiMonthly, "2024-02-29"_date, "2024-02-16"_date},
-        {SemiMonthly, "2024-12-31"_date, "2024-12-16"_date}, {SemiMonthly, "2024-01-10"_date, "2023-12-26"_date},
-        {SemiMonthly, "2024-01-25"_date, "2024-01-11"_date}, {Monthly, "2024-04-30"_date, "2024-04-01"_date},
-        {Quarterly, "2024-06-30"_date, "2024-04-01"_date},   {Annual, "2024-12-31"_date, "2024-01-01"_date},
+        {Weekly, "2024-01-05"_date, "2023-12-30"_date},
+        {BiWeekly, "2024-03-08"_date, "2024-02-24"_date},
+        {SemiMonthly, "2024-03-15"_date, "2024-03-01"_date},
+        {SemiMonthly, "2024-02-29"_date, "2024-02-16"_date},
+        {SemiMonthly, "2024-12-31"_date, "2024-12-16"_date},
+        {SemiMonthly, "2024-01-10"_date, "2023-12-26"_date},
+        {SemiMonthly, "2024-01-25"_date, "2024-01-11"_date},
+        {Monthly, "2024-04-30"_date, "2024-04-01"_date},
+        {Quarterly, "2024-06-30"_date, "2024-04-01"_date},
+        {Annual, "2024-12-31"_date, "2024-01-01"_date},
         {Weekly, NullDate(), NullDate()},
     };
     for (const auto& [frequency, end, begin] : cases) {
@@ -56,7 +61,8 @@ TEST_F(ListElements, ARateHoldsUntilTheDayBeforeTheNext) {
 }
 
 TEST_F(ListElements, ATaxThatTheServicePaysIsNoScheduledLiability) {
-    const auto tax = AddElement<CCPayItem>("Tax", {.type = PayItemType::FederalTax, .paidByServiceFrom = kToday});
+    const auto tax =
+        AddElement<CCPayItem>("Tax", {.type = PayItemType::FederalTax, .paidByServiceFrom = kToday});
     const auto wages = AddElement<CCPayItem>("Wages", {.type = PayItemType::Hourly});
 
     EXPECT_FALSE(tax.IsLiabilityItemForScheduledLiabs(kToday, 0, true));

@@ -16,7 +16,8 @@ void InfoMsgO(Util::SourceContext context, HINSTANCE module, Util::TextId text,
 void WarnMsgO(Util::SourceContext context, HINSTANCE module, Util::TextId text,
               MessageParameters parameters = {});
 /// Answers whether the user said yes.
-bool YesNoMsgO(Util::SourceContext context, HINSTANCE module, Util::TextId question, MessageParameters parameters = {});
+bool YesNoMsgO(Util::SourceContext context, HINSTANCE module, Util::TextId question,
+               MessageParameters parameters = {});
 
 // Messages whose text the caller has. It may hold simple HTML: bold, underline, line breaks and lists.
 void VelInfoMsgO(Util::SourceContext context, const Util::TString& text);
