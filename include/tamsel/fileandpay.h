@@ -1,0 +1,15 @@
+#pragma once
+
+// The bridge to the file-and-pay component: its tax rules, and its gateway for electronic filing and payment.
+
+#include <tamsel/fileandpay/AgencyAdapters.h>
+#include <tamsel/fileandpay/ComplianceAdapters.h>
+#include <tamsel/fileandpay/EnrollmentAdapters.h>
+#include <tamsel/fileandpay/FileAndPayComAdapter.h>
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/FileAndPayVersionManager.h>
+#include <tamsel/fileandpay/FormAdapters.h>
+#include <tamsel/fileandpay/PaymentAdapters.h>
+#include <tamsel/fileandpay/PaymentPeriodAdapters.h>
+#include <tamsel/fileandpay/RulesInfoAdapters.h>
+#include <tamsel/fileandpay/gateway/ProcessorAdapters.h>

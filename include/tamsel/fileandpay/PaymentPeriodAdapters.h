@@ -1,0 +1,29 @@
+#pragma once
+
+// Adapters of the rules. Their properties are the rows of <velquin/component/rules/PaymentPeriods.h>.
+
+#include <tamsel/fileandpay/Adapter.h>
+
+#include <velquin/component/rules/PaymentPeriods.h>
+
+/// The default constructor makes a new request in the component, which its copies share.
+class TAMSEL_API IPaymentPeriodRequestAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(Rules, IPaymentPeriodRequest, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IPaymentPeriodAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(Rules, IPaymentPeriod, FileAndPayComAdapter);
+
+public:
+    /// The texts held here change only when the adapter is filled again.
+    HRESULT FixupUIString();
+};
+
+/// The period as the rules give it and as the user's preferred schedule gives it.
+class TAMSEL_API IPaymentPeriod2Adapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(Rules, IPaymentPeriod2, FileAndPayComAdapter);
+
+public:
+    /// The texts held here change only when the adapter is filled again.
+    HRESULT FixupUIString();
+};

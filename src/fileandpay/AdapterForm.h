@@ -1,0 +1,170 @@
+#pragma once
+
+// The behaviour of every adapter, once. DEFINE_ADAPTER gives it to a class that DECLARE_ADAPTER declared.
+
+#include "fileandpay/Arguments.h"
+#include "fileandpay/WrappedCall.h"
+
+namespace FileAndPay {
+
+class AdapterForm {
+public:
+    /// The default construction of a creatable adapter.
+    template <class Adapter>
+    static void Create(Adapter& adapter, const CLSID& classId) {
+        _com_ptr_t<typename Adapter::Interface> object;
+        adapter.m_result = CreateObject(classId, object);
+        if (SUCCEEDED(adapter.m_result)) Construct(adapter, object);
+    }
+
+    /// The default construction of a later version, over the object that the first version created.
+    template <class Adapter>
+    static void Upgrade(Adapter& adapter) {
+        const typename Adapter::Base& older = adapter;
+        adapter.m_object = older.m_object.template As<typename Adapter::Interface>();
+        if (SUCCEEDED(adapter.m_result)) Construct(adapter, adapter.m_object);
+    }
+
+    template <class Adapter>
+    static void Construct(Adapter& adapter, _com_ptr_t<typename Adapter::Interface> object) {
+        adapter.m_result = Fill(adapter, object);
+    }
+
+    /// What the base of an adapter over `object` is constructed from.
+    template <class Adapter>
+    static auto OlderVersion([[maybe_unused]] const _com_ptr_t<typename Adapter::Interface>& object) {
+        if constexpr (kIsFirstVersion<Adapter>)
+            return FileAndPayComAdapter::NoOlderVersion();
+        else
+            return object.template As<typename Adapter::Base::Interface>();
+    }
+
+    /// Reads the adapter's own version, then the older ones that the object has.
+    template <class Adapter>
+    static HRESULT Fill(Adapter& adapter, const _com_ptr_t<typename Adapter::Interface>& object) {
+        if (!object) return E_FAIL;
+        adapter.m_object = object;
+        const HRESULT result = adapter.ReadFields(*object.GetInterfacePtr());
+        if constexpr (!kIsFirstVersion<Adapter>) {
+            RETURN_IF_FAILED(result);
+            typename Adapter::Base& older = adapter;
+            if (const auto olderObject = OlderVersion<Adapter>(object))
+                return older.CopyFieldsFrom(olderObject);
+        }
+        return result;
+    }
+
+    template <class Adapter>
+    static HRESULT WriteBack(Adapter& adapter, NestedFailure nested,
+                             _com_ptr_t<typename Adapter::Interface>& object) {
+        object = adapter.m_object;
+        return object ? adapter.WriteFields(*object.GetInterfacePtr(), nested) : S_OK;
+    }
+
+private:
+    template <class Adapter>
+    static constexpr bool kIsFirstVersion = std::same_as<typename Adapter::Base, FileAndPayComAdapter>;
+};
+
+template <class Adapter>
+HRESULT WriteBack(Adapter& adapter, NestedFailure nested, _com_ptr_t<typename Adapter::Interface>& object) {
+    return AdapterForm::WriteBack(adapter, nested, object);
+}
+
+/// Reads one property into its field; a date, into its date-time as well.
+template <class Interface, class Raw, class Value, class... DateTime>
+HRESULT ReadProperty(Converter converter, Interface& object, HRESULT (Interface::*getter)(Raw*), Value& field,
+                     DateTime&... dateTime) {
+    if constexpr (std::same_as<Value, TextList>) return S_OK;
+    Carrier<Value> carrier;
+    HRESULT result = (object.*getter)(carrier.Receive());
+    if (SUCCEEDED(result)) result = carrier.Unpack(converter, field, result);
+    if constexpr (sizeof...(DateTime) > 0)
+        if (SUCCEEDED(result)) result = converter.VelDateTimeTypeFromDATE(dateTime..., carrier.Get());
+    return result;
+}
+
+template <class Interface, class Raw, class Value>
+HRESULT WriteProperty(Converter converter, Interface& object, HRESULT (Interface::*setter)(Raw), Value& field,
+                      [[maybe_unused]] NestedFailure nested) {
+    Carrier<Value> carrier;
+    if constexpr (std::derived_from<Value, FileAndPayComAdapter>) {
+        const HRESULT result = WriteBack(field, nested, carrier.raw);
+        if (FAILED(result) && nested == NestedFailure::Stop) return result;
+    } else if constexpr (std::derived_from<Carrier<Value>, Carrier<DATE>>) {
+        // A date that COM cannot express goes as no date.
+        carrier.Pack(converter, field);
+    } else {
+        RETURN_IF_FAILED(carrier.Pack(converter, field));
+    }
+    return (object.*setter)(carrier.Get());
+}
+
+}  // namespace FileAndPay
+
+// clang-format off
+#define ADAPTER_READ(Name, Type, Access)                                                                    \
+    result = FileAndPay::ReadProperty(*this, object, &Interface::get_##Name,                                \
+                                      m_fields.Name ADAPTER_IF_DATED_##Type(, m_fields.Name##DateTime));    \
+    if (FAILED(result)) return result;
+
+#define ADAPTER_WRITE(Name, Type, Access)                                                                   \
+    COM_IF_WRITABLE(Access,                                                                                 \
+        result = FileAndPay::WriteProperty(*this, object, &Interface::put_##Name, m_fields.Name, nested);   \
+        if (FAILED(result)) return result;)
+
+#define ADAPTER_MEMBERS(Name, Adapter)                                                                      \
+    Adapter::Adapter(_com_ptr_t<Interface> object)                                                          \
+        : Base(FileAndPay::AdapterForm::OlderVersion<Adapter>(object)) {                                    \
+        FileAndPay::AdapterForm::Construct(*this, std::move(object));                                       \
+    }                                                                                                       \
+    Adapter& Adapter::operator=(const Adapter& other) {                                                     \
+        if (this == &other) return *this;                                                                   \
+        Base::operator=(other);                                                                             \
+        CopyFieldsFrom(other);                                                                              \
+        return *this;                                                                                       \
+    }                                                                                                       \
+    const IID& Adapter::GetIID() { return Interface::kIID; }                                                \
+    void Adapter::CopyFieldsFrom(const Adapter& other) {                                                    \
+        m_object = other.m_object;                                                                          \
+        m_fields = other.m_fields;                                                                          \
+    }                                                                                                       \
+    HRESULT Adapter::CopyFieldsFrom(_com_ptr_t<Interface> object) {                                         \
+        return FileAndPay::AdapterForm::Fill(*this, object);                                                \
+    }                                                                                                       \
+    HRESULT Adapter::CopyFieldsTo(_com_ptr_t<Interface> object) {                                           \
+        return object ? WriteFields(*object.GetInterfacePtr(), FileAndPay::NestedFailure::Ignore) : E_FAIL; \
+    }                                                                                                       \
+    _com_ptr_t<Adapter::Interface> Adapter::Get##Name##Ptr() {                                              \
+        CopyFieldsTo(m_object);                                                                             \
+        return m_object;                                                                                    \
+    }                                                                                                       \
+    HRESULT Adapter::ReadFields([[maybe_unused]] Interface& object) {                                       \
+        HRESULT result = S_OK;                                                                              \
+        Name##_ENTRIES(ADAPTER_READ, COM_OMIT)                                                              \
+        return result;                                                                                      \
+    }                                                                                                       \
+    HRESULT Adapter::WriteFields([[maybe_unused]] Interface& object,                                        \
+                                 [[maybe_unused]] FileAndPay::NestedFailure nested) {                       \
+        HRESULT result = S_OK;                                                                              \
+        Name##_ENTRIES(ADAPTER_WRITE, COM_OMIT)                                                             \
+        return result;                                                                                      \
+    }                                                                                                       \
+    Adapter::Adapter(const Adapter& other) = default;                                                       \
+    Adapter::~Adapter() = default
+
+/// An adapter whose default constructor leaves it without an object.
+#define DEFINE_ADAPTER(Name)                                                                                \
+    Name##Adapter::Name##Adapter() = default;                                                               \
+    ADAPTER_MEMBERS(Name, Name##Adapter)
+
+/// An adapter whose default constructor creates an object of the class `classId`.
+#define DEFINE_CREATABLE_ADAPTER(Name, classId)                                                             \
+    Name##Adapter::Name##Adapter() { FileAndPay::AdapterForm::Create(*this, classId); }                     \
+    ADAPTER_MEMBERS(Name, Name##Adapter)
+
+/// A later version of a creatable adapter.
+#define DEFINE_CREATABLE_VERSION(Name)                                                                      \
+    Name##Adapter::Name##Adapter() { FileAndPay::AdapterForm::Upgrade(*this); }                             \
+    ADAPTER_MEMBERS(Name, Name##Adapter)
+// clang-format on

@@ -1,0 +1,7 @@
+#include "fileandpay/AdapterForm.h"
+
+#include <tamsel/fileandpay/AgencyAdapters.h>
+
+DEFINE_ADAPTER(IAgency);
+DEFINE_ADAPTER(IJurisdiction);
+DEFINE_ADAPTER(IAgencyHoliday);
