@@ -169,6 +169,140 @@ CREATE TABLE named_blob (
 
 -- Transactions --------------------------------------------------------------------------------------
 
+-- A transaction is a header and a chain of lines ("targets"): the header names the first line, the source
+-- line on the bank account, and each line names the next. The lines sum to zero. Nothing guards the chains,
+-- so readers must expect them broken. A reference to nothing and an empty text are NULL.
+--
+-- Lines repeat what readers need of their header, so that they can be streamed without a join; the header
+-- repeats the account and the through date of its source line.
+
+-- Transactions and lines of both families draw their ids from this one sequence. No id is used twice.
+CREATE TABLE es_id_sequence (last_id INTEGER NOT NULL);
+INSERT INTO es_id_sequence VALUES (0);
+
+-- Views 20 and 22.
+CREATE TABLE es_paycheck_header (
+    transaction_id      INTEGER PRIMARY KEY,
+    target_id           INTEGER,
+    view_type           INTEGER,
+    transaction_date    TEXT,
+    employee_id         INTEGER,
+    account_id          INTEGER,
+    doc_num             TEXT,
+    period_begin_date   TEXT,
+    period_end_date     TEXT,
+    to_be_printed_bool  INTEGER NOT NULL DEFAULT 0,
+    online_state        INTEGER NOT NULL DEFAULT 0,
+    ever_sent_bool      INTEGER NOT NULL DEFAULT 0,
+    assisted_service_id INTEGER,
+    revision            INTEGER NOT NULL DEFAULT 0,
+    in_progress_bool    INTEGER NOT NULL DEFAULT 0,
+    abm_id              INTEGER AS (transaction_id)
+);
+CREATE INDEX es_paycheck_by_number ON es_paycheck_header (account_id, CAST(doc_num AS INTEGER));
+
+CREATE TABLE es_paycheck_lineitem (
+    target_id            INTEGER PRIMARY KEY,
+    payroll_item_id      INTEGER,
+    transaction_date     TEXT,
+    amount_amt           INTEGER,
+    transaction_id       INTEGER,
+    view_type            INTEGER,
+    employee_id          INTEGER,
+    wage_base_amt        INTEGER,
+    next_target_id       INTEGER,
+    is_source_bool       INTEGER NOT NULL DEFAULT 0,
+    account_id           INTEGER,
+    name_id              INTEGER,
+    thru_date            TEXT,
+    income_subject_amt   INTEGER,
+    quantity             INTEGER,
+    rate                 INTEGER,
+    percentage_rate      INTEGER,
+    workers_comp_code_id INTEGER,
+    cleared_state        INTEGER NOT NULL DEFAULT 0,
+    memo                 TEXT,
+    abm_id               INTEGER AS (target_id)
+);
+CREATE INDEX es_paycheck_line_by_transaction ON es_paycheck_lineitem (transaction_id);
+CREATE INDEX es_paycheck_line_by_employee ON es_paycheck_lineitem (employee_id, payroll_item_id);
+
+-- What the payroll service pays into an employee's bank account, for a paycheck or for one of its lines.
+CREATE TABLE es_direct_deposit (
+    direct_deposit_abm_id INTEGER PRIMARY KEY,
+    amount_amt            INTEGER
+);
+
+-- Views 21, 23, 28, 30, 31 and 32.
+CREATE TABLE es_liability_payment_header (
+    transaction_id      INTEGER PRIMARY KEY,
+    target_id           INTEGER,
+    view_type           INTEGER,
+    transaction_date    TEXT,
+    payee_id            INTEGER,
+    account_id          INTEGER,
+    doc_num             TEXT,
+    period_begin_date   TEXT,
+    period_end_date     TEXT,
+    to_be_printed_bool  INTEGER NOT NULL DEFAULT 0,
+    online_state        INTEGER NOT NULL DEFAULT 0,
+    ever_sent_bool      INTEGER NOT NULL DEFAULT 0,
+    assisted_service_id INTEGER,
+    revision            INTEGER NOT NULL DEFAULT 0,
+    payment_template_id INTEGER,
+    period_description  TEXT,
+    settlement_date     TEXT,
+    is_epayment_bool    INTEGER NOT NULL DEFAULT 0,
+    payee_address       TEXT
+);
+CREATE INDEX es_liability_payment_by_number
+    ON es_liability_payment_header (account_id, CAST(doc_num AS INTEGER));
+
+CREATE TABLE es_liability_payment_lineitem (
+    target_id            INTEGER PRIMARY KEY,
+    payroll_item_id      INTEGER,
+    transaction_date     TEXT,
+    amount_amt           INTEGER,
+    transaction_id       INTEGER,
+    view_type            INTEGER,
+    payee_id             INTEGER,
+    wage_base_amt        INTEGER,
+    effective_date       TEXT,
+    next_target_id       INTEGER,
+    is_source_bool       INTEGER NOT NULL DEFAULT 0,
+    account_id           INTEGER,
+    name_id              INTEGER,
+    thru_date            TEXT,
+    income_subject_amt   INTEGER,
+    quantity             INTEGER,
+    rate                 INTEGER,
+    percentage_rate      INTEGER,
+    workers_comp_code_id INTEGER,
+    cleared_state        INTEGER NOT NULL DEFAULT 0,
+    memo                 TEXT
+);
+CREATE INDEX es_liability_payment_line_by_transaction ON es_liability_payment_lineitem (transaction_id);
+
+-- What became of each e-payment, oldest event first. It outlives a deleted check.
+CREATE TABLE efile_history (
+    event_id          INTEGER PRIMARY KEY,
+    transaction_id    INTEGER NOT NULL,
+    event_date        TEXT,
+    status            TEXT NOT NULL,
+    reference         TEXT,
+    agency_ack_number TEXT,
+    message           TEXT
+);
+CREATE INDEX efile_history_by_transaction ON efile_history (transaction_id);
+
+-- The tax forms that a user has put on, or taken off, their list.
+CREATE TABLE user_form (
+    user_id  INTEGER NOT NULL,
+    form_id  TEXT NOT NULL,
+    is_shown INTEGER NOT NULL,
+    PRIMARY KEY (user_id, form_id)
+);
+
 -- Payroll service, tax forms and year-to-date figures -----------------------------------------------
 
 -- The company's subscription: one row, or none.

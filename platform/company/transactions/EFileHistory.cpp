@@ -1,0 +1,33 @@
+#include "company/Sql.h"
+#include "company/transactions/TxList.h"
+
+#include <standin/company/EFileHistory.h>
+
+namespace standin {
+
+Util::Status AddEFileEvent(TransPtrType check, const EFileEvent& event) {
+    const MasterType master(check, TVIEW_LIABCHECK);
+    if (!master.IsValid()) return Util::Status::Failure("The payment no longer exists.");
+    return Guarded([&] {
+        Sql("INSERT INTO efile_history (transaction_id, event_date, status, reference, agency_ack_number, message)"
+            " VALUES (?, ?, ?, NULLIF(?, ''), NULLIF(?, ''), NULLIF(?, ''))",
+            check, event.date, event.status, event.reference, event.agencyAckNumber, event.message)
+            .Run();
+        AnnounceChange(check, master.GetViewType(), {}, {});
+    });
+}
+
+std::vector<EFileEvent> EFileHistoryOf(TransPtrType check) {
+    std::vector<EFileEvent> history;
+    Guarded([&] {
+        Sql row(
+            "SELECT event_date, status, reference, agency_ack_number, message FROM efile_history"
+            " WHERE transaction_id = ? ORDER BY event_id",
+            check);
+        const auto text = [&](int column) { return row.Get<Util::TString>(column); };
+        while (row.Step()) history.push_back({row.Get<DateType32>(0), text(1), text(2), text(3), text(4)});
+    });
+    return history;
+}
+
+}  // namespace standin
