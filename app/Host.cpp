@@ -1,6 +1,8 @@
 #include "app/Host.h"
 
+#include "app/Console.h"
 #include "app/Errors.h"
+#include "app/sample/SampleCompany.h"
 
 #include <standin/base/ClockControl.h>
 #include <standin/base/StartupFolder.h>
@@ -11,7 +13,19 @@
 #include <standin/payroll/Switchyard.h>
 #include <velquin/base/Notify.h>
 
+#include <filesystem>
+
 namespace velhost {
+namespace {
+
+void CreateCompanyOnFirstUse(const std::string& path) {
+    const Util::Status status = sample::CreateCompany(path, {});
+    if (status.Succeeded()) return PrintMessage("Made a sample company: " + path);
+    // Another process may have been quicker.
+    if (!std::filesystem::exists(path)) Require(status);
+}
+
+}  // namespace
 
 Host::Host(Settings settings) : m_settings(std::move(settings)) {
     standin::SetStartupDir(m_settings.home);
@@ -26,6 +40,7 @@ Host::~Host() { standin::CloseCompanyFile(); }
 
 void Host::OpenCompany() {
     if (standin::IsCompanyFileOpen()) return;
+    if (!std::filesystem::exists(CompanyPath())) CreateCompanyOnFirstUse(CompanyPath());
     Require(standin::OpenCompanyFile(CompanyPath()));
     const Util::Status login = standin::LogIn(Util::Utf8ToAnsi(m_settings.user).c_str());
     if (login.Failed()) standin::CloseCompanyFile();

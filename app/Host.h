@@ -15,7 +15,8 @@ public:
     const Settings& GetSettings() const { return m_settings; }
     std::string CompanyPath() const { return m_settings.home + "/company.db"; }
 
-    /// Opens the company of the start-up folder, unless it is open already. Throws Failure.
+    /// Opens the company of the start-up folder, unless it is open already. Where there is none, a sample
+    /// company is made first. Throws Failure.
     void OpenCompany();
 
 private:

@@ -6,10 +6,12 @@ namespace velhost {
 
 Command OpenCommand();
 Command DatesTestCommand();
+Command NewCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
+        NewCommand(),
         OpenCommand(),
         DatesTestCommand(),
     };

@@ -34,6 +34,7 @@ public:
     void Bind(const char* text);
     void Bind(DateType32 date);
     void Bind(const BalType& amount);
+    void BindNull() { Statement().bind(++m_bound); }
     template <class Number>
     requires std::is_integral_v<Number> || std::is_enum_v<Number>
     void Bind(Number number) { Statement().bind(++m_bound, static_cast<std::int64_t>(number)); }

@@ -2,10 +2,14 @@
 
 #include "support/HostTest.h"
 
+#include <velquin/base/Status.h>
+
 /// A started host with an empty company open.
 class CompanyTest : public HostTest {
 protected:
     CompanyTest();
+    /// With the company that `create` writes to the path.
+    explicit CompanyTest(const std::function<Util::Status(const std::string& path)>& create);
 
     /// Closes the company and opens it again, so that only what was saved is left.
     void Reopen();

@@ -1,6 +1,7 @@
 #include <standin/company/TransactionEntries.h>
 #include <standin/company/Transactions.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace standin {
@@ -20,10 +21,14 @@ TransTag Begin(const Entry& entry, RecordNumber name) {
     return transaction;
 }
 
+RecordNumber AccountOf(const CCPayItem& item) {
+    const RecordNumber liability = item.GetLiabilityAccount().GetRecNum();
+    return liability != 0 ? liability : item.GetExpenseAccount().GetRecNum();
+}
+
 TargetData LineOf(const ItemLine& line) {
-    const CCPayItem item(line.item);
     return {.payItem = line.item,
-            .account = (item.IsLiabilityItem() ? item.GetLiabilityAccount() : item.GetExpenseAccount()).GetRecNum(),
+            .account = AccountOf(CCPayItem(line.item)),
             .name = line.job,
             .workersCompCode = line.workersCompCode,
             .amount = line.amount,
@@ -34,8 +39,13 @@ TargetData LineOf(const ItemLine& line) {
             .percentageRate = line.percentageRate};
 }
 
-TargetData ExpenseSideOf(const ItemLine& line) {
-    return {.account = CCPayItem(line.item).GetExpenseAccount().GetRecNum(), .amount = BalNegate(line.amount)};
+void AddCompanyLines(TransTag& paycheck, const std::vector<ItemLine>& lines) {
+    std::map<RecordNumber, BalType> expenses;
+    for (const ItemLine& line : lines) {
+        paycheck.AddTarget(LineOf(line));
+        BalAddPtr(&expenses[CCPayItem(line.item).GetExpenseAccount().GetRecNum()], BalNegate(line.amount));
+    }
+    for (const auto& [account, amount] : expenses) paycheck.AddTarget({.account = account, .amount = amount});
 }
 
 void DepositNetPay(TransTag& paycheck) {
@@ -59,10 +69,7 @@ TransTag ToTransaction(const Paycheck& paycheck) {
     if (paycheck.periodEnd.IsZero()) transaction.Source().SetThruDate(paycheck.date);
 
     for (const ItemLine& line : paycheck.lines) transaction.AddTarget(LineOf(line));
-    for (const ItemLine& line : paycheck.companyLines) {
-        transaction.AddTarget(LineOf(line));
-        transaction.AddTarget(ExpenseSideOf(line));
-    }
+    AddCompanyLines(transaction, paycheck.companyLines);
     transaction.Balance();
     if (paycheck.isDirectDeposit) DepositNetPay(transaction);
     return transaction;

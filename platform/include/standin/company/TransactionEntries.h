@@ -27,7 +27,7 @@ struct Paycheck {
     DateType32 date;
     /// What makes up the net pay.
     std::vector<ItemLine> lines;
-    /// The employer's own taxes and contributions. Each gets its expense side, which names no item.
+    /// The employer's own taxes and contributions. Their expense side is a line for each account, with no item.
     std::vector<ItemLine> companyLines;
     /// The pay date, where null.
     DateType32 periodBegin;

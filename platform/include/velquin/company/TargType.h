@@ -31,6 +31,7 @@ public:
     DateType32 GetThruDate() const { return m_data.thruDate; }
 
     CCPayItem GetPayItem() const { return CCPayItem(m_data.payItem); }
+    std::uint8_t GetMajorPayItem() const { return static_cast<std::uint8_t>(GetPayItem().GetSpecial()); }
     CAccnt GetAccount() const { return CAccnt(m_data.account); }
     CWorkersCompCode GetWorkersCompCode() const { return CWorkersCompCode(m_data.workersCompCode); }
     CName GetName() const { return CName(m_data.name); }
