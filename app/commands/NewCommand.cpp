@@ -27,11 +27,12 @@ void RunNew(Host& host, const Arguments& arguments) {
 
 Command NewCommand() {
     using enum Parameter::Kind;
-    return {"new",
-            "Write a sample company whose payroll ends today",
-            {{"--employees", Optional, fmt::format("How many employees it has ({})", kDefaultSize.employees)},
-             {"--years", Optional, fmt::format("How many years of paychecks it has ({})", kDefaultSize.years)}},
-            RunNew};
+    return {
+        "new",
+        "Write a sample company whose payroll ends today",
+        {{"--employees", Optional, fmt::format("How many employees it has ({})", kDefaultSize.employees)},
+         {"--years", Optional, fmt::format("How many years of paychecks it has ({})", kDefaultSize.years)}},
+        RunNew};
 }
 
 }  // namespace velhost

@@ -1,8 +1,8 @@
 #pragma once
 
-// Each aspect of the sample company is a function in a file of its own, listed in SampleCompany.cpp. It runs with
-// the new company open, finds what earlier ones made by the names in Names.h, and throws std::runtime_error when
-// it fails.
+// Each aspect of the sample company is a function in a file of its own, listed in SampleCompany.cpp. It runs
+// with the new company open, finds what earlier ones made by the names in Names.h, and throws
+// std::runtime_error when it fails.
 
 #include "app/sample/SampleCompany.h"
 
@@ -10,8 +10,8 @@
 
 namespace velhost::sample {
 
-/// The company pays every second Friday, for the two weeks that ended on the Saturday before. Its payrolls are
-/// numbered from 0.
+/// The company pays every second Friday, for the two weeks that ended on the Saturday before. Its payrolls
+/// are numbered from 0.
 struct Plan {
     static constexpr int kPayrollsInYear = 26;
     static constexpr int kDaysInPeriod = 2 * kDaysInWeek;

@@ -22,7 +22,8 @@ void AddAccounts() {
 }
 
 void AddVendor(const char* name, const char* address, const char* ourAccountNumber = "") {
-    AddElement<CName>(name, {.type = NameType::Vendor, .accountNumber = ourAccountNumber, .address = address});
+    AddElement<CName>(name,
+                      {.type = NameType::Vendor, .accountNumber = ourAccountNumber, .address = address});
 }
 
 }  // namespace

@@ -54,18 +54,20 @@ Util::TString NameOf(int employee) {
 
 void AddEmployees(const Plan& plan) {
     const int next = plan.PayrollCount();
-    const auto schedule = standin::AddElement<CPaySchedule>("Every other Friday", {.frequency = PayFrequency::BiWeekly,
-                                                                                   .periodEnd = plan.PeriodEnd(next),
-                                                                                   .payDate = plan.PayDate(next),
-                                                                                   .leadDays = 2});
+    const auto schedule =
+        standin::AddElement<CPaySchedule>("Every other Friday", {.frequency = PayFrequency::BiWeekly,
+                                                                 .periodEnd = plan.PeriodEnd(next),
+                                                                 .payDate = plan.PayDate(next),
+                                                                 .leadDays = 2});
     for (int employee = 0; employee < plan.size.employees; ++employee) {
-        standin::AddElement<CName>(NameOf(employee), {.type = NameType::Employee,
-                                                      .accountNumber = Util::FormatString("E%04d", employee + 1),
-                                                      .firstName = FirstNameOf(employee),
-                                                      .lastName = LastNameOf(employee),
-                                                      .paySchedule = schedule.GetRecNum(),
-                                                      .stateLived = StateType::CA,
-                                                      .stateWorked = StateType::CA});
+        standin::AddElement<CName>(NameOf(employee),
+                                   {.type = NameType::Employee,
+                                    .accountNumber = Util::FormatString("E%04d", employee + 1),
+                                    .firstName = FirstNameOf(employee),
+                                    .lastName = LastNameOf(employee),
+                                    .paySchedule = schedule.GetRecNum(),
+                                    .stateLived = StateType::CA,
+                                    .stateWorked = StateType::CA});
     }
 }
 

@@ -79,7 +79,8 @@ private:
 
         std::vector<ItemLine> lines;
         if (position.Has(Position::kSalaried))
-            lines.push_back({.item = m_salary, .amount = employee.rate, .quantity = hours, .rate = employee.rate});
+            lines.push_back(
+                {.item = m_salary, .amount = employee.rate, .quantity = hours, .rate = employee.rate});
         else
             lines.push_back(Hours(m_hourlyWage, hours, employee.rate));
         if (position.Has(Position::kWorksOnSite) && turn % 4 == 0) {
@@ -89,8 +90,10 @@ private:
         if (position.Has(Position::kEarnsCommission) && turn % 2 == 0) {
             const BalType sales = BalCreate(18'000 + 1'750 * (turn % 9));
             const BalType share = Percent(2'00);
-            lines.push_back(
-                {.item = m_commission, .amount = Times(sales, share), .quantity = sales, .percentageRate = share});
+            lines.push_back({.item = m_commission,
+                             .amount = Times(sales, share),
+                             .quantity = sales,
+                             .percentageRate = share});
         }
         for (ItemLine& line : lines) {
             line.workersCompCode = employee.workersCompCode;

@@ -22,7 +22,8 @@ void AddEverything(const Plan& plan) {
 
 Util::Status CreateCompany(const std::string& path, Size size) {
     const Plan plan{size, GetSystemDate()};
-    if (plan.PeriodBegin(0).IsZero()) return Util::Status::Failure("the payroll would begin before the year 1");
+    if (plan.PeriodBegin(0).IsZero())
+        return Util::Status::Failure("the payroll would begin before the year 1");
 
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), error);

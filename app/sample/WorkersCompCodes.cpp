@@ -23,7 +23,8 @@ void AddWorkersCompCodes(const Plan& plan) {
 
     AddCode(kClericalCode, "Clerical office employees", start, Hundredths(42));
     AddCode(kSalesCode, "Outside salespersons", start, Hundredths(61));
-    Require(AddCode(kCarpentryCode, "Carpentry", start, Hundredths(1180)).SaveRate(renewal, Hundredths(1245)));
+    Require(
+        AddCode(kCarpentryCode, "Carpentry", start, Hundredths(1180)).SaveRate(renewal, Hundredths(1245)));
     Require(RateHistory::SaveRate(RateKind::ModificationFactor, 0, start, Hundredths(92)));
 }
 

@@ -7,7 +7,8 @@
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
-CompanyTest::CompanyTest() : CompanyTest([](const std::string& path) { return standin::CreateCompanyFile(path); }) {}
+CompanyTest::CompanyTest()
+    : CompanyTest([](const std::string& path) { return standin::CreateCompanyFile(path); }) {}
 
 CompanyTest::CompanyTest(const std::function<Util::Status(const std::string& path)>& create) {
     velhost::Require(create(host.CompanyPath()));

@@ -4,14 +4,16 @@ using standin::AddElement;
 
 PayrollTest::PayrollTest()
     : bank(AddElement<CAccnt>("Checking", {.type = AccountType::Bank}).GetRecNum()),
-      employee(AddElement<CName>("Ada Moss", {.type = NameType::Employee, .firstName = "Ada", .lastName = "Moss"})
-                   .GetRecNum()),
+      employee(
+          AddElement<CName>("Ada Moss", {.type = NameType::Employee, .firstName = "Ada", .lastName = "Moss"})
+              .GetRecNum()),
       agency(AddElement<CName>("Treasury", {.type = NameType::Vendor}).GetRecNum()),
       salary(AddItem("Salary", {.type = PayItemType::Salary})),
       withholding(AddTax("Federal Withholding", 1)),
       companyTax(AddTax("Social Security Company", 3, true)),
       directDeposit(AddItem("Direct Deposit",
-                            {.type = PayItemType::DirectDeposit, .special = SpecialPayItem::DirectDeposit})) {}
+                            {.type = PayItemType::DirectDeposit, .special = SpecialPayItem::DirectDeposit})) {
+}
 
 RecordNumber PayrollTest::AddItem(const char* name, const PayItemFields& fields) {
     return AddElement<CCPayItem>(name, fields).GetRecNum();

@@ -7,5 +7,6 @@
 class SampleCompanyTest : public CompanyTest {
 protected:
     explicit SampleCompanyTest(velhost::sample::Size size = {.employees = 5, .years = 1})
-        : CompanyTest([size](const std::string& path) { return velhost::sample::CreateCompany(path, size); }) {}
+        : CompanyTest(
+              [size](const std::string& path) { return velhost::sample::CreateCompany(path, size); }) {}
 };

@@ -32,7 +32,8 @@ std::vector<std::int64_t> ParseList(const Operand& value) {
     const std::string_view list = text->View();
     std::vector<std::int64_t> numbers;
     for (std::size_t at = 0; (at = list.find_first_not_of(kPunctuation, at)) != std::string_view::npos;) {
-        const auto [end, error] = std::from_chars(&list[at], list.data() + list.size(), numbers.emplace_back());
+        const auto [end, error] =
+            std::from_chars(&list[at], list.data() + list.size(), numbers.emplace_back());
         if (error != std::errc()) throw std::runtime_error("The query's list holds more than numbers");
         at = end - list.data();
     }
@@ -46,7 +47,8 @@ public:
     CompiledQuery Run() {
         using boost::algorithm::join;
         std::string text = "SELECT " + join(Selections(), ", ") + " FROM " + m_catalog.Sources();
-        if (const Texts conditions = Conditions(); !conditions.empty()) text += " WHERE " + join(conditions, " AND ");
+        if (const Texts conditions = Conditions(); !conditions.empty())
+            text += " WHERE " + join(conditions, " AND ");
         return {text + " ORDER BY " + join(Sortings(), ", "), std::move(m_parameters)};
     }
 
@@ -74,7 +76,8 @@ private:
             const auto* junction = std::get_if<Query::Junction>(&m_query.statements[index]);
             if (!junction) continue;
             for (const Statement operand : {junction->left, junction->right}) {
-                if (operand >= Statement(index)) throw std::runtime_error("The query joins an unknown statement");
+                if (operand >= Statement(index))
+                    throw std::runtime_error("The query joins an unknown statement");
                 isOperand[static_cast<std::size_t>(operand)] = true;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Which value of a header or a line is kept in which column. Reading and writing both walk these lists, calling
-// `visit(column, value)`.
+// Which value of a header or a line is kept in which column. Reading and writing both walk these lists,
+// calling `visit(column, value)`.
 
 #include "company/transactions/Family.h"
 

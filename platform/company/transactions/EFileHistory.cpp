@@ -2,6 +2,7 @@
 #include "company/transactions/TxList.h"
 
 #include <standin/company/EFileHistory.h>
+#include <velquin/company/MasterType.h>
 
 namespace standin {
 
@@ -9,7 +10,8 @@ Util::Status AddEFileEvent(TransPtrType check, const EFileEvent& event) {
     const MasterType master(check, TVIEW_LIABCHECK);
     if (!master.IsValid()) return Util::Status::Failure("The payment no longer exists.");
     return Guarded([&] {
-        Sql("INSERT INTO efile_history (transaction_id, event_date, status, reference, agency_ack_number, message)"
+        Sql("INSERT INTO efile_history (transaction_id, event_date, status, reference, agency_ack_number, "
+            "message)"
             " VALUES (?, ?, ?, NULLIF(?, ''), NULLIF(?, ''), NULLIF(?, ''))",
             check, event.date, event.status, event.reference, event.agencyAckNumber, event.message)
             .Run();

@@ -80,7 +80,8 @@ auto BindingTo(Sql& statement) {
 void FillLine(const Family& family, Detail detail, Sql& row, TargetData& line) {
     VisitLineColumns(family, detail, line, ReadingFrom(row));
     if (family.IsPaychecks()) line.effectiveDate = line.date;
-    line.check = line.isSource ? ReadHeader(family, line.transactionId).value_or(HeaderRow()).check : CheckState();
+    line.check =
+        line.isSource ? ReadHeader(family, line.transactionId).value_or(HeaderRow()).check : CheckState();
 }
 
 TargType LineOf(const Family& family, Sql& row) {
@@ -110,7 +111,8 @@ void InsertDirectDeposits(const TransTag& paycheck) {
     if (depositItem == 0) return;
     for (const TargType& line : paycheck.Targets()) {
         if (line.Data().payItem != depositItem) continue;
-        Sql("INSERT INTO es_direct_deposit VALUES (?, ?)", line.GetRecNum(), BalNegate(line.GetAmount())).Run();
+        Sql("INSERT INTO es_direct_deposit VALUES (?, ?)", line.GetRecNum(), BalNegate(line.GetAmount()))
+            .Run();
     }
 }
 

@@ -75,7 +75,8 @@ std::vector<TargType> Save(TransTag& transaction) {
     CheckIsSound(transaction);
 
     SqlTransaction save;
-    const bool isStale = isNew && kLiabilityCheckViews.Has(master.view) && AreListsStaleOn(transaction.Targets());
+    const bool isStale =
+        isNew && kLiabilityCheckViews.Has(master.view) && AreListsStaleOn(transaction.Targets());
     DeliverOtherUsersLines();
     Require(!isStale, "Another user has paid or changed these liabilities since they were listed.");
 
@@ -134,7 +135,8 @@ Util::TString NextCheckNumber(RecordNumber account) {
             if (row.Step()) highest = std::max(highest, row.Get<std::int64_t>(0));
         }
     });
-    return status.Succeeded() ? Util::TString(std::to_string(static_cast<std::uint64_t>(highest) + 1)) : Util::TString();
+    return status.Succeeded() ? Util::TString(std::to_string(static_cast<std::uint64_t>(highest) + 1))
+                              : Util::TString();
 }
 
 }  // namespace standin

@@ -64,13 +64,16 @@ public:
     }
 
     /// Either line may be null.
-    void Offer(const TargType* oldLine, const TargType* newLine) { Deliver(IfSelected(oldLine), IfSelected(newLine)); }
+    void Offer(const TargType* oldLine, const TargType* newLine) {
+        Deliver(IfSelected(oldLine), IfSelected(newLine));
+    }
 
     /// Ids only grow, so these are the lines above the highest one delivered.
     std::vector<TargType> UnseenLines() const {
         std::vector<TargType> lines;
         if (MayHaveMissedChanges())
-            standin::StreamLines(m_criteria, m_highestId, [&](const TargType& line) { lines.push_back(line); });
+            standin::StreamLines(m_criteria, m_highestId,
+                                 [&](const TargType& line) { lines.push_back(line); });
         return lines;
     }
 

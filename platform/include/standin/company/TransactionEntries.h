@@ -9,7 +9,8 @@
 
 namespace standin {
 
-/// Earnings, and what a liability check pays, are positive. A tax, deduction or contribution owed is negative.
+/// Earnings, and what a liability check pays, are positive. A tax, deduction or contribution owed is
+/// negative.
 struct ItemLine {
     RecordNumber item = 0;
     BalType amount;
@@ -27,7 +28,8 @@ struct Paycheck {
     DateType32 date;
     /// What makes up the net pay.
     std::vector<ItemLine> lines;
-    /// The employer's own taxes and contributions. Their expense side is a line for each account, with no item.
+    /// The employer's own taxes and contributions. Their expense side is a line for each account, with no
+    /// item.
     std::vector<ItemLine> companyLines;
     /// The pay date, where null.
     DateType32 periodBegin;

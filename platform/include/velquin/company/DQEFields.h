@@ -1,6 +1,7 @@
 #pragma once
 
-// The tables and fields that DQEWrapper can query. platform/company/query/Catalog.cpp says where each is kept.
+// The tables and fields that DQEWrapper can query. platform/company/query/Catalog.cpp says where each is
+// kept.
 
 #include <cstdint>
 
