@@ -15,7 +15,8 @@ namespace {
 class LargeCompany {
 public:
     LargeCompany() {
-        velhost::Require(velhost::sample::CreateCompany(m_folder / "company.db", {.employees = 1000, .years = 2}));
+        velhost::Require(
+            velhost::sample::CreateCompany(m_folder / "company.db", {.employees = 1000, .years = 2}));
         velhost::Require(standin::OpenCompanyFile(m_folder / "company.db"));
     }
     ~LargeCompany() {
@@ -41,7 +42,11 @@ void StreamAllLines(benchmark::State& state, TCritType::Detail detail) {
 }
 
 BENCHMARK(WriteLargeCompany)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StreamAllLines, Essentials, TCritType::Detail::Essentials)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StreamAllLines, Everything, TCritType::Detail::Everything)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StreamAllLines, Essentials, TCritType::Detail::Essentials)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StreamAllLines, Everything, TCritType::Detail::Everything)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 using Words = std::vector<std::string>;
 
 /// Any command that opens the company and changes nothing.
-const Words kOpenCompany{"repair"};
+const Words kOpenCompany{"open", "velw:pay_schedules"};
 
 const Words kNewSmall{"--today", "2024-06-10", "new", "--employees", "2", "--years", "1"};
 
@@ -39,11 +39,13 @@ TEST(NewCommand, WritesTheSameRowsForTheSameArguments) {
     ASSERT_EQ(RunVelhost(first, kNewSmall).exitCode, 0);
     ASSERT_EQ(RunVelhost(second, kNewSmall).exitCode, 0);
 
-    EXPECT_THAT(RunSql(first.Path("company.db"), "SELECT COUNT(*) FROM es_paycheck_header"), ElementsAre("52"));
+    EXPECT_THAT(RunSql(first.Path("company.db"), "SELECT COUNT(*) FROM es_paycheck_header"),
+                ElementsAre("52"));
     for (const std::string& table :
          RunSql(first.Path("company.db"), "SELECT name FROM sqlite_schema WHERE type = 'table'")) {
         const std::string select = "SELECT * FROM " + table;
-        EXPECT_EQ(RunSql(first.Path("company.db"), select), RunSql(second.Path("company.db"), select)) << table;
+        EXPECT_EQ(RunSql(first.Path("company.db"), select), RunSql(second.Path("company.db"), select))
+            << table;
     }
 }
 

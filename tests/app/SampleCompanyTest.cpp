@@ -11,9 +11,10 @@ namespace {
 using SampleCompany = SampleCompanyTest;
 
 TEST_F(SampleCompany, PaysEveryoneEveryTwoWeeksUpToToday) {
-    EXPECT_THAT(Sql("SELECT COUNT(*), COUNT(DISTINCT employee_id), MIN(transaction_date), MAX(transaction_date),"
-                    " MAX(period_end_date) FROM es_paycheck_header"),
-                ElementsAre("130|5|2023-06-23|2024-06-07|2024-06-01"));
+    EXPECT_THAT(
+        Sql("SELECT COUNT(*), COUNT(DISTINCT employee_id), MIN(transaction_date), MAX(transaction_date),"
+            " MAX(period_end_date) FROM es_paycheck_header"),
+        ElementsAre("130|5|2023-06-23|2024-06-07|2024-06-01"));
     const CPaySchedule schedule = EdListViewIter<CPaySchedule>().First();
     EXPECT_EQ(schedule.GetPayPeriodBeginDate(), "2024-06-02"_date);
     EXPECT_EQ(schedule.GetNextActualPayDate(false), "2024-06-21"_date);
@@ -33,15 +34,17 @@ TEST_F(SampleCompany, UsesEveryPayrollItemAndGivesRaises) {
                     " WHERE target_id IS NULL"),
                 IsEmpty());
     EXPECT_THAT(Sql("SELECT DISTINCT rate FROM es_paycheck_lineitem JOIN payroll_item USING (payroll_item_id)"
-                    " WHERE name = 'Hourly Wage' AND quantity = 1200000 ORDER BY target_id"),
-                ElementsAre("1800000", "1854000"));
+                    " WHERE name = 'Salary' AND employee_id = (SELECT MIN(employee_id) FROM abmc_employee) "
+                    "ORDER BY 1"),
+                ElementsAre("261500000", "269345000"));
 }
 
 TEST_F(SampleCompany, UnemploymentTaxStopsAtTheYearsWageLimit) {
-    EXPECT_THAT(Sql("SELECT MAX(wages), MIN(tax) FROM (SELECT SUM(wage_base_amt) wages, SUM(amount_amt) tax"
-                    " FROM es_paycheck_lineitem JOIN payroll_item USING (payroll_item_id)"
-                    " WHERE name = 'Federal Unemployment' AND transaction_date >= '2024' GROUP BY employee_id)"),
-                ElementsAre(testing::MatchesRegex("700000000\\|-420[012]000")));
+    EXPECT_THAT(
+        Sql("SELECT MAX(wages), MIN(tax) FROM (SELECT SUM(wage_base_amt) wages, SUM(amount_amt) tax"
+            " FROM es_paycheck_lineitem JOIN payroll_item USING (payroll_item_id)"
+            " WHERE name = 'Federal Unemployment' AND transaction_date >= '2024' GROUP BY employee_id)"),
+        ElementsAre(testing::MatchesRegex("700000000\\|-420[012]000")));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // Which value of a header or a line is kept in which column. Reading and writing both walk these lists,
-// calling `visit(column, value)`.
+// calling `visit(column, value)`. Unlike a ColumnTable they are inlined: lines are read by the million.
 
 #include "company/transactions/Family.h"
 

@@ -75,10 +75,9 @@ std::vector<TargType> Save(TransTag& transaction) {
     CheckIsSound(transaction);
 
     SqlTransaction save;
-    const bool isStale =
-        isNew && kLiabilityCheckViews.Has(master.view) && AreListsStaleOn(transaction.Targets());
-    DeliverOtherUsersLines();
-    Require(!isStale, "Another user has paid or changed these liabilities since they were listed.");
+    if (isNew && kLiabilityCheckViews.Has(master.view))
+        Require(!AreListsStaleOn(transaction.Targets()),
+                "Another user has paid or changed these liabilities since they were listed.");
 
     std::vector<TargType> oldLines;
     if (!isNew) {
@@ -111,7 +110,6 @@ Util::Status DeleteTransaction(TransPtrType id, TViewType view) {
     Util::Status status = Guarded([&] {
         const Family& family = FamilyOf(view);
         SqlTransaction removal;
-        DeliverOtherUsersLines();
         oldLines = ReadLinesOf(family, id);
         Require(!oldLines.empty() || ReadHeader(family, id), "The transaction has been deleted.");
         DeleteRows(family, id);

@@ -4,6 +4,7 @@
 #include "company/Sql.h"
 #include "company/transactions/Rows.h"
 
+#include <standin/company/Transactions.h>
 #include <velquin/base/Notify.h>
 #include <velquin/company/CompanyEvents.h>
 #include <velquin/company/TransactionEvents.h>
@@ -11,10 +12,15 @@
 #include <boost/container_hash/hash.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
 using Code = CNotifyDataTransChanged::Code;
+
+void Notify(Code code, TViewType view = TVIEW_NONE, TransPtrType transaction = 0) {
+    CNotify<CNotifyDataTransChanged>::NotifyAll({code, view, transaction});
+}
 
 /// Changes whenever another connection commits.
 std::int64_t DataVersion() {
@@ -56,25 +62,28 @@ public:
 
     void Fill() {
         m_dataVersion = DataVersion();
-        standin::StreamLines(m_criteria, 0, [this](const TargType& line) { Deliver(nullptr, &line); });
+        standin::StreamLines(m_criteria, 0, [this](const TargType& line) { DeliverStreamed(line); });
     }
 
-    void Send(TxListMessage message, const TxListChange* change) {
-        if (m_isLive) m_procedure(this, message, change);
+    void CatchUp() {
+        if (!MayHaveMissedChanges()) return;
+        std::vector<TargType> unseen;
+        standin::StreamLines(m_criteria, m_highestStreamed, [&](const TargType& line) {
+            if (!HasSeen(line)) unseen.push_back(line);
+        });
+        if (unseen.empty()) return;
+        Notify(Code::BeginBatch);
+        for (const TargType& line : unseen) DeliverStreamed(line);
+        Notify(Code::EndBatch);
+        Send(TxListMessage::Refreshed, nullptr);
     }
 
-    /// Either line may be null.
+    /// A line that this process has saved. Either side may be null.
     void Offer(const TargType* oldLine, const TargType* newLine) {
-        Deliver(IfSelected(oldLine), IfSelected(newLine));
-    }
-
-    /// Ids only grow, so these are the lines above the highest one delivered.
-    std::vector<TargType> UnseenLines() const {
-        std::vector<TargType> lines;
-        if (MayHaveMissedChanges())
-            standin::StreamLines(m_criteria, m_highestId,
-                                 [&](const TargType& line) { lines.push_back(line); });
-        return lines;
+        const bool wasListed = oldLine && HasSeen(*oldLine) && m_criteria.Selects(oldLine->Data());
+        const bool isListed = newLine && m_criteria.Selects(newLine->Data());
+        if (isListed) m_savedHere.insert(newLine->GetRecNum());
+        if (wasListed || isListed) Deliver(wasListed ? oldLine : nullptr, isListed ? newLine : nullptr);
     }
 
     bool IsStaleOn(std::span<const TargType> lines) const {
@@ -99,17 +108,23 @@ private:
 
     bool MayHaveMissedChanges() const { return m_isLive && DataVersion() != m_dataVersion; }
 
-    const TargType* IfSelected(const TargType* line) const {
-        return line && m_criteria.Selects(line->Data()) ? line : nullptr;
+    /// Ids only grow, so what other users add lies above the highest one streamed.
+    bool HasSeen(const TargType& line) const {
+        return line.GetRecNum() <= m_highestStreamed || m_savedHere.contains(line.GetRecNum());
+    }
+
+    void Send(TxListMessage message, const TxListChange* change) {
+        if (m_isLive) m_procedure(this, message, change);
+    }
+
+    void DeliverStreamed(const TargType& line) {
+        m_highestStreamed = std::max(m_highestStreamed, line.GetRecNum());
+        Deliver(nullptr, &line);
     }
 
     void Deliver(const TargType* oldLine, const TargType* newLine) {
-        if (!oldLine && !newLine) return;
         if (oldLine) m_delivered.Remove(*oldLine);
-        if (newLine) {
-            m_delivered.Add(*newLine);
-            m_highestId = std::max(m_highestId, newLine->GetRecNum());
-        }
+        if (newLine) m_delivered.Add(*newLine);
         using enum TxListMessage;
         const TxListChange change{oldLine, newLine};
         Send(!oldLine ? LineAdded : !newLine ? LineRemoved : LineChanged, &change);
@@ -120,7 +135,8 @@ private:
     void* m_refCon;
     bool m_isLive = true;
     std::int64_t m_dataVersion = 0;
-    TransPtrType m_highestId = 0;
+    TransPtrType m_highestStreamed = 0;
+    std::set<TransPtrType> m_savedHere;
     Fingerprint m_delivered;
 };
 
@@ -132,10 +148,6 @@ Lists& OpenLists() { return standin::ProcessWide<Lists>(); }
 
 /// To walk while list procedures run: they may open and close lists.
 Lists OpenListsNow() { return OpenLists(); }
-
-void Notify(Code code, TViewType view = TVIEW_NONE, TransPtrType transaction = 0) {
-    CNotify<CNotifyDataTransChanged>::NotifyAll({code, view, transaction});
-}
 
 }  // namespace
 
@@ -160,15 +172,10 @@ bool standin::AreListsStaleOn(std::span<const TargType> lines) {
     return std::ranges::any_of(OpenLists(), [&](const auto& list) { return list->IsStaleOn(lines); });
 }
 
-void standin::DeliverOtherUsersLines() {
-    for (const auto& list : OpenListsNow()) {
-        const std::vector<TargType> lines = list->UnseenLines();
-        if (lines.empty()) continue;
-        Notify(Code::BeginBatch);
-        for (const TargType& line : lines) list->Offer(nullptr, &line);
-        Notify(Code::EndBatch);
-        list->Send(TxListMessage::Refreshed, nullptr);
-    }
+Util::Status standin::RefreshTransactionLists() {
+    return Guarded([] {
+        for (const auto& list : OpenListsNow()) list->CatchUp();
+    });
 }
 
 void standin::AnnounceChange(TransPtrType transaction, TViewType view, std::span<const TargType> oldLines,

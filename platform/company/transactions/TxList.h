@@ -12,9 +12,6 @@ namespace standin {
 /// on them. Throws when the company file cannot be read.
 bool AreListsStaleOn(std::span<const TargType> lines);
 
-/// Hands the open lists the lines that other users have added. Throws when the company file cannot be read.
-void DeliverOtherUsersLines();
-
 /// Sends the notifications of a saved change, and between them its lines to the open lists.
 void AnnounceChange(TransPtrType transaction, TViewType view, std::span<const TargType> oldLines,
                     std::span<const TargType> newLines);

@@ -34,7 +34,8 @@ TEST_F(Query, Compares) {
     EXPECT_THAT(ItemsWhere(PayrollItem::kType, In, "(0, 4, 12)"), ElementsAre(salary, savings));
     EXPECT_THAT(ItemsWhere(PayrollItem::kType, In, "()"), IsEmpty());
     EXPECT_THAT(ItemsWhere(PayrollItem::kType, In, ""), IsEmpty());
-    EXPECT_THAT(ItemsWhere(PayrollItem::kId, Equal, Util::TString(std::to_string(savings))), ElementsAre(savings));
+    EXPECT_THAT(ItemsWhere(PayrollItem::kId, Equal, Util::TString(std::to_string(savings))),
+                ElementsAre(savings));
     EXPECT_THAT(ItemsWhere(PayrollItem::kType, NotEqual, 6), ElementsAre(salary, directDeposit, savings));
     EXPECT_THAT(ItemsWhere(PayrollItem::kType, AtLeast, 11), ElementsAre(directDeposit));
     EXPECT_THAT(ItemsWhere(PayrollItem::kType, AtMost, 4), ElementsAre(salary, savings));
@@ -52,19 +53,23 @@ TEST_F(Query, JoinsTablesAndStatementsAndSorts) {
     query.SetTrans(Table::Paychecks);
     for (const FieldId field : {Paycheck::kPeriodBegin, PaycheckLine::kAmount, PaycheckLine::kRate})
         query.SetSelect(field);
-    const Statement join = query.SetStatement(PaycheckLine::kTransactionId, SelectOp::Equal, Paycheck::kTransactionId);
+    const Statement join =
+        query.SetStatement(PaycheckLine::kTransactionId, SelectOp::Equal, Paycheck::kTransactionId);
     const Statement first = query.SetStatement(PaycheckLine::kPayrollItem, SelectOp::Equal, withholding);
     const Statement second = query.SetStatement(PaycheckLine::kPayrollItem, SelectOp::Equal, companyTax);
     const Statement items = query.SetStatement(first, JoinOp::Or, second);
     query.SetStatement(join, JoinOp::And, items);
-    query.SetStatement(query.SetStatement(Paycheck::kPeriodEnd, SelectOp::AtLeast, "2024-05-03"_date), JoinOp::And, items);
+    query.SetStatement(query.SetStatement(Paycheck::kPeriodEnd, SelectOp::AtLeast, "2024-05-03"_date),
+                       JoinOp::And, items);
     query.SetSorting(Line::kDate, SortDir::Descending);
     ASSERT_TRUE(query.DoQuery().Succeeded());
 
     std::vector<std::pair<DateType32, BalType>> rows;
     for (const IDBResultSetRow& row : query.Rows()) rows.emplace_back(row.GetDateType(0), row.GetAmount(1));
-    EXPECT_THAT(rows, ElementsAre(std::pair("2024-05-18"_date, "-110.25"_usd), std::pair("2024-05-18"_date, "-62"_usd),
-                                  std::pair("2024-04-20"_date, "-110.25"_usd), std::pair("2024-04-20"_date, "-62"_usd)));
+    EXPECT_THAT(
+        rows,
+        ElementsAre(std::pair("2024-05-18"_date, "-110.25"_usd), std::pair("2024-05-18"_date, "-62"_usd),
+                    std::pair("2024-04-20"_date, "-110.25"_usd), std::pair("2024-04-20"_date, "-62"_usd)));
     EXPECT_TRUE(query.First()->GetAmount(2).IsEmpty());
     EXPECT_EQ(query.First()->GetInt(3), 0);
 }
@@ -128,18 +133,22 @@ TEST_F(Query, FailsOnWhatItDoesNotKnow) {
 TEST_F(Query, EveryFieldIsAColumnOfTheFile) {
     using namespace PaycheckLine;
     const std::map<Table, std::vector<FieldId>> fields{
-        {Table::Employees, {Employee::kId, Employee::kFirstName, Employee::kLastName, Employee::kAccountNumber}},
+        {Table::Employees,
+         {Employee::kId, Employee::kFirstName, Employee::kLastName, Employee::kAccountNumber}},
         {Table::EmployeePaySchedules, {EmployeePaySchedule::kEmployee, EmployeePaySchedule::kPaySchedule}},
         {Table::UserForms, {UserForm::kUser, UserForm::kForm, UserForm::kIsShown}},
         {Table::LiabilityPayments,
          {LiabilityPayment::kTransactionId, LiabilityPayment::kTargetId, LiabilityPayment::kViewType,
           LiabilityPayment::kDate, Header::kIsEPayment}},
-        {Table::EFileHistory, {EFileEvent::kTransactionId, EFileEvent::kStatus, EFileEvent::kAgencyAckNumber}},
-        {Table::PaySchedules, {PaySchedule::kId, PaySchedule::kFrequency, PaySchedule::kPeriodEnd, PaySchedule::kIsHidden}},
+        {Table::EFileHistory,
+         {EFileEvent::kTransactionId, EFileEvent::kStatus, EFileEvent::kAgencyAckNumber}},
+        {Table::PaySchedules,
+         {PaySchedule::kId, PaySchedule::kFrequency, PaySchedule::kPeriodEnd, PaySchedule::kIsHidden}},
         {Table::Paychecks,
-         {Paycheck::kTargetId, Paycheck::kViewType, Paycheck::kDate, Paycheck::kToBePrinted, Paycheck::kEverSent,
-          Paycheck::kOnlineState}},
-        {Table::PaycheckLines, {kTargetId, kViewType, kEmployee, kForeignAmount, kPercentageRate, kMemo, kClearedState}},
+         {Paycheck::kTargetId, Paycheck::kViewType, Paycheck::kDate, Paycheck::kToBePrinted,
+          Paycheck::kEverSent, Paycheck::kOnlineState}},
+        {Table::PaycheckLines,
+         {kTargetId, kViewType, kEmployee, kForeignAmount, kPercentageRate, kMemo, kClearedState}},
     };
     for (const auto& [table, selected] : fields) {
         DQEWrapper query;

@@ -143,17 +143,27 @@ TEST_F(TxList, FallsSilentWhenItOrTheCompanyCloses) {
 }
 
 TEST_F(TxList, ALiabilityThatAnotherProcessHasPaidIsNotPaidAgain) {
-    Owe(kMay1, "110"_usd);
+    RecordPaycheck(kMay1, {{withholding, "-110"_usd}}, {{companyTax, "-62"_usd}});
     Follow(Taxes());
+    const OtherUser other(host, [&] { Pay(withholding, "100"_usd); });
+
+    EXPECT_TRUE(Pay(companyTax, "62"_usd).Succeeded());
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT(Pay(withholding, "110"_usd).Reason(), HasSubstr("Another user"));
+    EXPECT_THAT(Sql("SELECT COUNT(*) FROM es_liability_payment_header"), ElementsAre("2"));
+
     list.Take();
-    const OtherUser other(host, [&] { Pay(withholding, "110"_usd); });
+    EXPECT_TRUE(standin::RefreshTransactionLists().Succeeded());
+    EXPECT_THAT(list.Take(), ElementsAre("6", "added 100.00", "14", "refreshed"));
+    EXPECT_TRUE(Pay(withholding, "10"_usd).Succeeded());
+}
 
-    EXPECT_THAT(Pay(withholding, "110"_usd).Reason(), HasSubstr("Another user"));
-    EXPECT_THAT(Sql("SELECT COUNT(*) FROM es_liability_payment_header"), ElementsAre("1"));
-    EXPECT_THAT(list.Take(), ElementsAre("6", "added 110.00", "14", "refreshed"));
+TEST_F(TxList, IsNotToldOfTheRemovalOfALineThatItNeverHad) {
+    Follow(Taxes());
+    const OtherUser other(host, [&] { Owe(kMay1, "110"_usd); });
 
-    Owe(kMay31, "120"_usd);
-    EXPECT_TRUE(Pay(withholding, "120"_usd).Succeeded()) << "the list has caught up";
+    EXPECT_TRUE(standin::DeleteTransaction(1, TVIEW_PAYCHECK).Succeeded());
+    EXPECT_THAT(list.Take(), ElementsAre("4", "8", "17 view 20"));
 }
 
 TEST_F(TxList, OnlyChangesToTheChecksOwnItemsRefuseIt) {

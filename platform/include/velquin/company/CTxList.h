@@ -23,8 +23,8 @@ struct TxListChange {
 using TxListProc = void (*)(TxListTag* list, TxListMessage message, const TxListChange* change);
 
 /// Opens a live list. Before it returns, it hands `procedure` every selected line as an added one; then,
-/// until it is closed or the company is, each one that is added, changed or removed. A line that a change
-/// moves into or out of the selection counts as added or removed. The list keeps no lines itself.
+/// until it is closed or the company is, each one that this process adds, changes or removes. A line that a
+/// change moves into or out of the selection counts as added or removed. The list keeps no lines itself.
 ///
 /// When the lines cannot be read, it fails and `list` is null.
 HRESULT CreateTxList(const TCritType& criteria, TxListProc procedure, void* refCon, TxListTag** list);
