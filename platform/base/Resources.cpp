@@ -1,5 +1,6 @@
 #include "base/EmbeddedFiles.h"
 #include "base/ProcessWide.h"
+#include "base/ResourceKeys.h"
 
 #include <velquin/base/Strings.h>
 
@@ -11,13 +12,8 @@
 
 namespace {
 
-int Number(const toml::key& key) { return std::stoi(std::string(key.str())); }
-
-HINSTANCE ModuleOf(const toml::key& key) {
-    if (key == "payroll") return GetVelPInstance();
-    if (key == "application") return GetVelWinInstance();
-    throw std::logic_error("Unknown resource module " + std::string(key.str()));
-}
+using standin::ResourceModuleNamed;
+using standin::ResourceNumber;
 
 /// The string lists of resources/strings/: tables named [module.list], with an entry for each index.
 class StringLists final : public Util::IResourceManager {
@@ -28,7 +24,8 @@ public:
             const toml::table modules = toml::parse(file.content, file.path);
             for (const auto& [module, lists] : modules)
                 for (const auto& [list, texts] : lists.ref<toml::table>())
-                    AddList(ModuleOf(module), Number(list), texts.ref<toml::table>());
+                    AddList(ResourceModuleNamed(module.str()), ResourceNumber(list.str()),
+                            texts.ref<toml::table>());
         }
     }
 
@@ -46,9 +43,10 @@ private:
     void AddList(HINSTANCE module, int list, const toml::table& texts) {
         for (const auto& [index, text] : texts) {
             const Util::TString ansi(Util::Utf8ToAnsi(text.ref<std::string>()));
-            if (!m_texts.try_emplace({module, list, Number(index)}, ansi).second)
+            if (!m_texts.try_emplace({module, list, ResourceNumber(index.str())}, ansi).second)
                 throw std::logic_error(
-                    Util::FormatString("Text %d of list %d is given twice", Number(index), list).c_str());
+                    Util::FormatString("Text %d of list %d is given twice", ResourceNumber(index.str()), list)
+                        .c_str());
         }
     }
 

@@ -1,5 +1,7 @@
 #include "support/ScriptedUser.h"
 
+#include <standin/forms/FormDriver.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,4 +29,8 @@ std::optional<int> ScriptedUser::Choose(const std::string& question,
     EXPECT_NE(chosen, buttons.end()) << "No button " << choices.front();
     choices.pop_front();
     return static_cast<int>(chosen - buttons.begin());
+}
+
+void ScriptedUser::Operate(const standin::FormDriver& window) {
+    ADD_FAILURE() << "Unexpected window: " << window.Title();
 }

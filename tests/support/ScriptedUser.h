@@ -16,6 +16,8 @@ public:
     void Tell(standin::MessageKind kind, const std::string& text) override;
     bool Confirm(const std::string& question) override;
     std::optional<int> Choose(const std::string& question, const std::vector<std::string>& buttons) override;
+    /// Fails the test: a window that is expected belongs to a standin::FormScript.
+    void Operate(const standin::FormDriver& window) override;
 
     /// For the next questions. A question without an answer fails the test.
     std::deque<bool> answers;

@@ -6,6 +6,8 @@
 
 namespace standin {
 
+class FormDriver;
+
 enum class MessageKind { Information, Warning, Error };
 
 /// The person in front of the application: the console in velhost, a script in tests.
@@ -19,6 +21,8 @@ public:
     virtual bool Confirm(const std::string& question) = 0;
     /// Answers the position of the button chosen. By default, to confirm is to choose the first.
     virtual std::optional<int> Choose(const std::string& question, const std::vector<std::string>& buttons);
+    /// Works a window that has opened. It is cancelled if it is still open on return.
+    virtual void Operate(const FormDriver& /*window*/) {}
     virtual void ShowBusy(bool /*busy*/) {}
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// The keys that name a table of a resource file, as in [payroll.10200].
+
+#include <velquin/windows/Modules.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace standin {
+
+inline int ResourceNumber(std::string_view key) { return std::stoi(std::string(key)); }
+
+inline HINSTANCE ResourceModuleNamed(std::string_view key) {
+    if (key == "payroll") return GetVelPInstance();
+    if (key == "application") return GetVelWinInstance();
+    throw std::logic_error("Unknown resource module " + std::string(key));
+}
+
+}  // namespace standin
