@@ -1,5 +1,7 @@
 #include "forms/FormParts.h"
 
+#include "forms/AccountField.h"
+
 namespace {
 
 // Layouts give no positions: the objects stand one below the other.
@@ -55,6 +57,7 @@ bool FormMgrTag::LayOut(HINSTANCE module, LayoutId id, const LayoutOptions& opti
         object->rect = RectOfLine(objects.size());
         if (each.colorGroup < options.colors.size()) object->look.colors = options.colors[each.colorGroup];
         if (each.look.kind == standin::ObjectKind::Tabs) object->tabs = MakeTabs(*object, options);
+        if (each.look.kind == standin::ObjectKind::Account) object->filters = {standin::HomeCurrencyFilter()};
         objects.push_back(object);
     }
     for (const FieldBinding& binding : options.bindings) {

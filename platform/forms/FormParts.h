@@ -7,6 +7,8 @@
 #include <velquin/forms/FormWin.h>
 #include <velquin/forms/SubForm.h>
 
+class AccountFilter;
+
 struct FormObjTag : std::enable_shared_from_this<FormObjTag> {
     FormMgrTag* form;
     HINSTANCE module;
@@ -21,6 +23,7 @@ struct FormObjTag : std::enable_shared_from_this<FormObjTag> {
     /// A list as it was last drawn.
     std::optional<standin::DrawnList> picture;
     std::unique_ptr<SubTabTag> tabs;
+    std::vector<std::shared_ptr<const AccountFilter>> filters;
 
     template <class Data>
     Data* BoundTo() const {

@@ -23,3 +23,10 @@ FormWinTag* SubFormGetParentFormWinHandle(const SubFormTag* subForm) {
 FormObjTag* SubFormGetParentObjHandle(const SubFormTag* subForm) {
     return subForm ? subForm->parent : nullptr;
 }
+
+FormObjId SubFormGetTabId(const SubFormTag* subForm) {
+    if (const SubTabTag* set = FOSubTabGetSubTabHandle(SubFormGetParentObjHandle(subForm)))
+        for (const SubTabTag::Tab& tab : set->tabs)
+            if (tab.page.get() == subForm) return tab.id;
+    return 0;
+}

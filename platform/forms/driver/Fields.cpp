@@ -1,3 +1,4 @@
+#include "forms/AccountField.h"
 #include "forms/driver/Reach.h"
 
 namespace standin {
@@ -22,6 +23,7 @@ std::vector<std::string> Texts(const std::vector<FieldChoice>& choices) {
 
 std::vector<FieldChoice> ChoicesOf(FormObjTag& field) {
     if (field.look.kind == ObjectKind::Choice) return StringListChoices(field);
+    if (field.look.kind == ObjectKind::Account) return AccountChoices(field);
     return {};
 }
 

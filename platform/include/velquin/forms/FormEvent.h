@@ -20,7 +20,11 @@ using LayoutId = std::int16_t;
 /// A number or an address, as the event has it.
 using FormParam = std::int64_t;
 
-inline FormParam ToFormParam(const void* address) { return std::bit_cast<FormParam>(address); }
+template <class Pointee>
+FormParam ToFormParam(Pointee* address) {
+    return std::bit_cast<FormParam>(address);
+}
+
 template <class Pointee>
 Pointee* FromFormParam(FormParam parameter) {
     return std::bit_cast<Pointee*>(parameter);

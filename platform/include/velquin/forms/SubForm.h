@@ -15,3 +15,5 @@ void* SubFormGetRefConFromFormMgr(FormMgrTag* form);
 FormWinTag* SubFormGetParentFormWinHandle(const SubFormTag* subForm);
 /// The tab set that holds a page; null for any other sub-form.
 FormObjTag* SubFormGetParentObjHandle(const SubFormTag* subForm);
+/// The tab of a page; 0 for any other sub-form.
+FormObjId SubFormGetTabId(const SubFormTag* subForm);
