@@ -1,7 +1,11 @@
 #include "app/ConsoleUser.h"
 
 #include "app/Console.h"
+#include "app/FormPrinter.h"
 #include "app/Markup.h"
+#include "app/Prompt.h"
+
+#include <velquin/forms/FormWin.h>
 
 #include <iostream>
 
@@ -44,6 +48,13 @@ std::optional<int> ConsoleUser::Choose(const std::string& question, const std::v
     for (int position = 0; position < count; ++position)
         if (answer == std::to_string(position + 1)) return position;
     return std::nullopt;
+}
+
+void ConsoleUser::Operate(const standin::FormDriver& window) {
+    if (InputIsTerminal()) return PromptInWindow(window, std::cin);
+    for (const std::string& line : FormLines(window)) PrintMessage(line);
+    for (const standin::DrawnObject& object : window.Objects())
+        if (m_assumeYes && object.id == kOkButton && object.enabled) window.Click(kOkButton);
 }
 
 }  // namespace velhost

@@ -15,6 +15,8 @@ public:
     void Tell(standin::MessageKind kind, const std::string& text) override;
     bool Confirm(const std::string& question) override;
     std::optional<int> Choose(const std::string& question, const std::vector<std::string>& buttons) override;
+    /// Without a terminal the window is printed, and OK is clicked only when yes is assumed.
+    void Operate(const standin::FormDriver& window) override;
 
 private:
     bool m_assumeYes;

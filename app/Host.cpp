@@ -2,6 +2,7 @@
 
 #include "app/Console.h"
 #include "app/Errors.h"
+#include "app/panes/OpenPane.h"
 #include "app/sample/SampleCompany.h"
 
 #include <standin/base/ClockControl.h>
@@ -9,8 +10,10 @@
 #include <standin/base/Telemetry.h>
 #include <standin/company/CompanyFile.h>
 #include <standin/company/Users.h>
+#include <standin/forms/AppMessages.h>
 #include <standin/forms/Commands.h>
 #include <standin/payroll/Switchyard.h>
+#include <standin/windows/TimerControl.h>
 #include <velquin/base/Notify.h>
 
 #include <filesystem>
@@ -25,6 +28,11 @@ void CreateCompanyOnFirstUse(const std::string& path) {
     if (!std::filesystem::exists(path)) Require(status);
 }
 
+void TurnMessageLoop() {
+    standin::FireDueTimers();
+    standin::ProcessAppMessages();
+}
+
 }  // namespace
 
 Host::Host(Settings settings) : m_settings(std::move(settings)) {
@@ -36,7 +44,10 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     CNotify<CNotifyInitMod>::NotifyAll({});
 }
 
-Host::~Host() { standin::CloseCompanyFile(); }
+Host::~Host() {
+    ClosePane();
+    standin::CloseCompanyFile();
+}
 
 void Host::OpenCompany() {
     if (standin::IsCompanyFileOpen()) return;
@@ -45,6 +56,27 @@ void Host::OpenCompany() {
     const Util::Status login = standin::LogIn(Util::Utf8ToAnsi(m_settings.user).c_str());
     if (login.Failed()) standin::CloseCompanyFile();
     Require(login);
+}
+
+OpenPane& Host::ShowPane(const PaneKind& kind) {
+    if (m_pane && m_pane->Name() == kind.name) return *m_pane;
+    ClosePane();
+    OpenCompany();
+    m_pane = std::make_unique<OpenPane>(kind);
+    return m_pane->Show();
+}
+
+void Host::ClosePane() { m_pane.reset(); }
+
+void Host::Perform(const std::function<void()>& request) {
+    try {
+        request();
+    } catch (...) {
+        // The reason for a refusal may be waiting in the queue.
+        TurnMessageLoop();
+        throw;
+    }
+    TurnMessageLoop();
 }
 
 }  // namespace velhost

@@ -2,7 +2,13 @@
 
 #include "app/Settings.h"
 
+#include <functional>
+#include <memory>
+
 namespace velhost {
+
+class OpenPane;
+struct PaneKind;
 
 /// The application around the library: brings it up in the host's order, and takes it down again.
 class Host {
@@ -19,8 +25,19 @@ public:
     /// company is made first. Throws Failure.
     void OpenCompany();
 
+    /// Opens the company and shows a pane in place of the one before. A pane that is on show already stays
+    /// as the user has left it, so that its rows keep their numbers. Throws Failure.
+    OpenPane& ShowPane(const PaneKind& kind);
+    /// Null when there is none.
+    OpenPane* ShownPane() const { return m_pane.get(); }
+    void ClosePane();
+
+    /// Does what the user asked for and then, even when that throws, takes a turn of the message loop.
+    void Perform(const std::function<void()>& request);
+
 private:
     Settings m_settings;
+    std::unique_ptr<OpenPane> m_pane;
 };
 
 }  // namespace velhost

@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/ConsoleUser.h"
+#include "app/Prompt.h"
 #include "app/commands/Commands.h"
+#include "app/panes/Overview.h"
+#include "app/panes/Panes.h"
 
 #include <standin/base/LogSink.h>
-#include <standin/forms/AppMessages.h>
 
 #include <iostream>
 
@@ -37,14 +39,15 @@ void Run(const std::vector<std::string>& words) {
     const std::vector<Command> commands = AllCommands();
     const Invocation invocation = ParseCommandLine(words, GlobalOptions(), commands);
     if (!invocation.help.empty()) return PrintLine(invocation.help);
-    if (!invocation.command) throw UsageError("no command given; see --help");
 
     const Settings settings = SettingsFrom(invocation.arguments);
     standin::SetLogSink(standin::LogFileSink(settings.home + "/velhost.log"));
     const ConsoleUser user(settings.assumeYes);
     Host host(settings);
-    invocation.command->run(host, invocation.arguments);
-    standin::ProcessAppMessages();
+    if (invocation.command) return host.Perform([&] { invocation.command->run(host, invocation.arguments); });
+
+    host.Perform([&] { PrintOverview(host, AllPanes()); });
+    if (InputIsTerminal()) PromptInPayrollCentre(host, commands, std::cin);
 }
 
 ExitCode Complain(const std::exception& error, ExitCode code) {

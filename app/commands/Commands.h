@@ -4,6 +4,7 @@
 
 namespace velhost {
 
+Command ShowCommand();
 Command OpenCommand();
 Command DatesTestCommand();
 Command NewCommand();
@@ -12,6 +13,7 @@ Command NewCommand();
 inline std::vector<Command> AllCommands() {
     return {
         NewCommand(),
+        ShowCommand(),
         OpenCommand(),
         DatesTestCommand(),
     };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <tamsel/export.h>
+
+#include <velquin/base/Callback.h>
+#include <velquin/company/RecordNumber.h>
+#include <velquin/windows/Types.h>
+
+class CPaySchedule;
+class DashboardClientPane;
+
+/// A view of the pay schedules: the pay-dates pane. It leaves the hub when it is destroyed.
+class TAMSEL_API PayDatesView {
+public:
+    virtual ~PayDatesView();
+
+    /// A pay schedule, an employee or the system date has changed.
+    virtual HRESULT OnDataChanged(CBFunctor0 completion) = 0;
+
+protected:
+    /// Creates the hub when there is none.
+    void SubscribeToPayDates();
+};
+
+/// The hub through which the panes learn that pay dates may have changed. Subscribers are called in the
+/// order in which they came, and may come or go while that happens.
+class TAMSEL_API CPayrollDates {
+public:
+    virtual ~CPayrollDates() = default;
+
+    static void Create();
+    /// Ends every subscription.
+    static void Delete();
+    /// Null while there is none.
+    static CPayrollDates* GetPayrollDates() { return pCPD; }
+
+    static bool AddViewSubscriber(PayDatesView* subscriber);
+    static bool AddViewSubscriber(DashboardClientPane* subscriber);
+    static void RemoveViewSubscriber(PayDatesView* subscriber);
+    static void RemoveViewSubscriber(DashboardClientPane* subscriber);
+
+    /// Tells the pay-dates views.
+    void Refresh();
+    /// Tells the other panes.
+    void NotifySystemDateTimeChanged();
+
+    // The first two leave hidden schedules out. A schedule that is not found is left not valid.
+    int getNumPaySchedules() const;
+    void getPayScheduleAt(int index, CPaySchedule* schedule) const;
+    void getPayScheduleByRecNum(RecordNumber recNum, CPaySchedule* schedule) const;
+
+    static CPayrollDates* pCPD;
+};

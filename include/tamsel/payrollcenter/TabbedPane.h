@@ -1,0 +1,34 @@
+#pragma once
+
+#include <tamsel/payrollcenter/DashboardClientPane.h>
+
+/// A pane that is a tab set with a list on each page.
+class TAMSEL_API TabbedPane : public DashboardClientPane {
+public:
+    static FormParam SubTabProc(SubTabTag* tabs, SubTabMsgType message, FormObjId tabId, FormParam first,
+                                FormParam second);
+    /// The procedure of every page.
+    static FormParam PageProc(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
+                              FormParam first, FormParam second);
+
+    /// Sorts the list that the message names.
+    FormParam OnHeaderClick(const FormMessage& message) override;
+
+protected:
+    struct Page {
+        FormObjId tabId;
+        LayoutId layout;
+        PayrollCenterList* list;
+    };
+
+    virtual std::vector<Page> GetPages() = 0;
+    /// The page is being shown, or shown afresh: its list is to load its rows.
+    virtual void OnRefreshPage(FormObjId tabId) = 0;
+
+    /// As LayOut, for a layout with the tab set.
+    FormParam LayOutTabs(LayoutId layout);
+    void RemoveTab(FormObjId tabSet, FormObjId tabId);
+
+private:
+    FormParam OnPageEvent(const Page& page, const FormMessage& message);
+};
