@@ -1,11 +1,23 @@
 #include <tamsel/payrollcenter/PayrollCenterList.h>
 #include <tamsel/payrollcenter/TabbedPane.h>
 
-FormParam TabbedPane::SubTabProc(SubTabTag* tabs, SubTabMsgType message, FormObjId /*tabId*/, FormParam first,
+FormParam TabbedPane::SubTabProc(SubTabTag* tabs, SubTabMsgType message, FormObjId tabId, FormParam first,
                                  FormParam /*second*/) {
-    if (!FOSubGetDataHandle(tabs) || message != SubTabMsgType::GetSubFormProc) return 0;
-    *FromFormParam<SubFormProcPtr>(first) = PageProc;
-    return 1;
+    auto* pane = static_cast<TabbedPane*>(FOSubGetDataHandle(tabs));
+    if (!pane) return 0;
+    using enum SubTabMsgType;
+    switch (message) {
+        case GetSubFormProc: return pane->OnGetSubFormProc(tabs, tabId, FromFormParam<SubFormProcPtr>(first));
+        case GetStartTab: return pane->OnGetStartTab(tabs);
+        case InitSubForm: return pane->OnInitSubForm(tabs, tabId, FromFormParam<SubFormTag>(first));
+        case Activated: pane->OnSubFormActivated(tabs, tabId, FromFormParam<SubFormTag>(first)); break;
+    }
+    return 0;
+}
+
+bool TabbedPane::OnGetSubFormProc(SubTabTag* /*tabs*/, FormObjId /*tabId*/, SubFormProcPtr* procedure) {
+    *procedure = PageProc;
+    return true;
 }
 
 FormParam TabbedPane::PageProc(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,

@@ -11,6 +11,15 @@ public:
     static FormParam PageProc(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
                               FormParam first, FormParam second);
 
+    /// Answers whether the tab has a page.
+    virtual bool OnGetSubFormProc(SubTabTag* tabs, FormObjId tabId, SubFormProcPtr* procedure);
+    /// The position of the tab to show first.
+    virtual std::int32_t OnGetStartTab(SubTabTag* /*tabs*/) { return 0; }
+    virtual bool OnInitSubForm(SubTabTag* /*tabs*/, FormObjId /*tabId*/, SubFormTag* /*page*/) {
+        return false;
+    }
+    virtual void OnSubFormActivated(SubTabTag* /*tabs*/, FormObjId /*tabId*/, SubFormTag* /*page*/) {}
+
     /// Sorts the list that the message names.
     FormParam OnHeaderClick(const FormMessage& message) override;
 
