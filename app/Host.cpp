@@ -12,9 +12,12 @@
 #include <standin/company/Users.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/forms/Commands.h>
+#include <standin/forms/WebView.h>
 #include <standin/payroll/Switchyard.h>
 #include <standin/windows/TimerControl.h>
 #include <velquin/base/Notify.h>
+
+#include <dlfcn.h>
 
 #include <filesystem>
 
@@ -26,6 +29,14 @@ void CreateCompanyOnFirstUse(const std::string& path) {
     if (status.Succeeded()) return PrintMessage("Made a sample company: " + path);
     // Another process may have been quicker.
     if (!std::filesystem::exists(path)) Require(status);
+}
+
+/// The host knows the factory only by the name that it is exported under.
+void AddLibraryCommandFactory() {
+    using GetFactory = Factories::IVelCommandFactory* (*)();
+    const auto getFactory = reinterpret_cast<GetFactory>(dlsym(RTLD_DEFAULT, "GetVelCommandFactory"));
+    if (!getFactory) throw Failure("the payroll library has no command factory");
+    VelCommands.AddFactory(*getFactory());
 }
 
 void TurnMessageLoop() {
@@ -40,7 +51,9 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     if (m_settings.today) standin::SetClock(*m_settings.today);
     standin::InstallTelemetry();
     standin::InstallSwitchyard();
+    standin::InstallWebViewContainer();
     standin::InstallHostCommands();
+    AddLibraryCommandFactory();
     CNotify<CNotifyInitMod>::NotifyAll({});
 }
 

@@ -2,11 +2,27 @@
 
 #include "app/Errors.h"
 
+#include <tamsel/payrollcenter.h>
+
+#include <velquin/base/Folders.h>
+
 namespace velhost {
+namespace {
+
+void PointAtPayEmployeesPage(CDashWebViewer& pane) {
+    constexpr const char* kPage = "payEmployees_en.html";
+    pane.SetFile(GetStartupDir() + kPage, /*registerPane=*/true);
+    const Util::TString site = PayrollCenter::GetWebMarketingContentUriFromPaystat();
+    if (PayrollCenter::IsWebMarketingContentEnabled() && !site.IsEmpty()) pane.SetUri(site + kPage);
+}
+
+}  // namespace
 
 const std::vector<PaneKind>& AllPanes() {
     static const std::vector<PaneKind> kPanes = {
         // The payroll service
+        PaneOf<CDashSubscriptionStatus>({"subscription", InOverview::Texts}),
+        PaneOf<CDashWebViewer>({"web"}, PointAtPayEmployeesPage),
 
         // Employees
 

@@ -29,6 +29,7 @@ struct Plan {
 };
 
 void AddBooks(const Plan& plan);
+void AddSubscription(const Plan& plan);
 void AddPayrollItems(const Plan& plan);
 void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);

@@ -12,6 +12,7 @@ namespace {
 
 void AddEverything(const Plan& plan) {
     AddBooks(plan);
+    AddSubscription(plan);
     AddPayrollItems(plan);
     AddWorkersCompCodes(plan);
     AddEmployees(plan);

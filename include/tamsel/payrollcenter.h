@@ -2,9 +2,14 @@
 
 // The Payroll Centre: its panes, their lists, and the commands behind them.
 
+#include <tamsel/payrollcenter/CDashSubscriptionStatus.h>
+#include <tamsel/payrollcenter/CDashWebViewer.h>
 #include <tamsel/payrollcenter/CPayrollDates.h>
+#include <tamsel/payrollcenter/CSubscriptionStatus.h>
 #include <tamsel/payrollcenter/DashboardClientPane.h>
+#include <tamsel/payrollcenter/DateChangedTimer.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/PayrollCenter.h>
 #include <tamsel/payrollcenter/RowList.h>
 #include <tamsel/payrollcenter/Status.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>

@@ -1,4 +1,5 @@
 #include <velquin/base/Strings.h>
+#include <velquin/company/CAbstractEdListElement.h>
 #include <velquin/forms/CArguments.h>
 
 #include <algorithm>
@@ -43,6 +44,10 @@ void CArguments::PutString(const Util::TString& key, const Util::TString& value)
         found->value = value;
     else
         m_entries.push_back({key, value});
+}
+
+void CArguments::PutEdListElem(const Util::TString& key, const CAbstractEdListElement& element) {
+    PutString(key, element.GetName());
 }
 
 bool CArguments::GetString(const Util::TString& key, Util::TString* value) const {

@@ -40,7 +40,7 @@ struct Offers {
          "Velquin Enhanced Payroll",
          nullptr,
          Menus::FirstDoItYourself,
-         {DirectDeposit, EFileAndPay, WorkersComp, ClientReadyReports}},
+         {DirectDeposit, EFileAndPay, WorkersComp, ClientReadyReports, AfterTheFactPayroll}},
         {FSService::Assisted,
          "Assisted Payroll",
          "Assisted",

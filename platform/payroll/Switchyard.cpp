@@ -2,6 +2,9 @@
 #include <standin/payroll/Switchyard.h>
 #include <standin/windows/ModuleRegistry.h>
 #include <velquin/base/Folders.h>
+#include <velquin/payroll/PayrollStatus.h>
+#include <velquin/payroll/ServiceFeatures.h>
+#include <velquin/payroll/ServiceGuide.h>
 #include <velquin/payroll/Switchyard.h>
 
 #include <fstream>
@@ -29,9 +32,24 @@ bool SyncPayrollLiabEvents(std::int32_t action, std::string* document) {
     }
 }
 
+/// The company keeps its service when it moves, so the old plan and the new one are the same.
+bool IsPayrollConsentReqd(std::int32_t* oldPlan, BSTR* oldName, std::int32_t* newPlan,
+                          Switchyard::PlanKind* kind, BSTR* newName) {
+    Util::TString change;
+    if (!PayrollStatus::GetPaystatString("PayrollLegacyToOrbis", "PendingChange", change)) return false;
+
+    const Util::TString name = EmployeeManagement::ServicesGuide::GetWKRServiceName({WhatClassicService()});
+    *oldPlan = *newPlan = static_cast<std::int32_t>(WhatClassicService());
+    *oldName = _bstr_t(name.View()).Detach();
+    *newName = _bstr_t(name.View()).Detach();
+    *kind = change == "subscription" ? Switchyard::PlanKind::Subscription : Switchyard::PlanKind::Billing;
+    return true;
+}
+
 }  // namespace
 
 void standin::InstallSwitchyard() {
     InstallModule(Switchyard::kLibrary,
-                  {{Switchyard::kSyncPayrollLiabEvents, reinterpret_cast<FARPROC>(&SyncPayrollLiabEvents)}});
+                  {{Switchyard::kSyncPayrollLiabEvents, reinterpret_cast<FARPROC>(&SyncPayrollLiabEvents)},
+                   {Switchyard::kIsPayrollConsentReqd, reinterpret_cast<FARPROC>(&IsPayrollConsentReqd)}});
 }

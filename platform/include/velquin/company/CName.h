@@ -36,6 +36,8 @@ class CPayrollEmployee : public CName {
 public:
     using CName::CName;
 
+    Util::TString GetFirstName() const { return Data().firstName; }
+    Util::TString GetLastName() const { return Data().lastName; }
     CPaySchedule GetPaySchedule() const { return CPaySchedule(Data().paySchedule); }
     StateType GetStateLived() const { return Data().stateLived; }
     StateType GetStateWorked() const { return Data().stateWorked; }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class CAbstractEdListElement;
+
 /// The keyed texts that a command is run with, in the order they were put. Keys ignore case.
 class CArguments {
 public:
@@ -15,6 +17,8 @@ public:
     /// Replaces the value of a key that is there already.
     void PutString(const Util::TString& key, const Util::TString& value);
     void PutBool(const Util::TString& key, bool value) { PutString(key, value ? "true" : "false"); }
+    /// By its name, which is unique in its list.
+    void PutEdListElem(const Util::TString& key, const CAbstractEdListElement& element);
 
     /// False, with `value` untouched, when the key is missing.
     bool GetString(const Util::TString& key, Util::TString* value) const;

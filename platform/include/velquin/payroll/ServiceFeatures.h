@@ -25,6 +25,7 @@ enum class FSFeature : std::int32_t {
     NoTaxForms = 28,
     WorkersComp = 30,
     ClientReadyReports = 31,
+    AfterTheFactPayroll = 32,
     Krd2 = 39,
     PayAsYouGoWorkersComp = 40,
 };
@@ -55,6 +56,13 @@ bool PSTestServiceStatus(PSService service, PSStatus status);
 
 inline bool IsActiveEFileAndPay() { return IsFeatureAvailable(FSFeature::EFileAndPay); }
 inline bool AreClientReadyReportsAvailable() { return IsFeatureAvailable(FSFeature::ClientReadyReports); }
+inline bool IsAtfAvailable() { return IsFeatureAvailable(FSFeature::AfterTheFactPayroll); }
+
+/// When the money for a direct deposit payroll leaves the company's account.
+enum class FundingModel : std::int32_t { None = 0, DayBeforePayday = 1 };
+inline FundingModel GetFundingModelFromDB() {
+    return IsFeatureAvailable(FSFeature::DirectDeposit) ? FundingModel::DayBeforePayday : FundingModel::None;
+}
 
 /// Whether the tax service has taken over, so that the company may not pay its payroll taxes itself.
 bool DoRestrictionsApply();

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Whether the machine is online.
+bool InternetGetConnectedState();
