@@ -1,0 +1,14 @@
+#include <velquin/reports/ReportDef.h>
+#include <velquin/reports/ReportProperties.h>
+
+std::unique_ptr<CReportProperties> CReportProperties::Create(ReportDefTag* definition, PropertiesKind kind) {
+    return definition ? std::make_unique<CReportProperties>(*definition, kind) : nullptr;
+}
+
+void CReportProperties::SetTitle(const Util::TString& title) { m_definition.header.title = title; }
+
+void CReportProperties::SetShowCompanyName(bool show) { m_definition.header.showsCompanyName = show; }
+
+void CReportProperties::SetShowDatePrepared(bool show) { m_definition.header.showsDatePrepared = show; }
+
+void CReportProperties::SetShowReportNumber(bool show) { m_definition.header.showsReportNumber = show; }
