@@ -17,6 +17,8 @@ struct CritSelection {
     /// The lines that have one.
     static constexpr std::uint32_t kAny = 0x4;
 
+    void SelectNone() { *this = {0, flags | kNone}; }
+
     std::int32_t choice = 0;
     std::uint32_t flags = 0;
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// The payroll reports.
+
+#include <tamsel/reports/CPayChangeDCEConfig.h>
+#include <tamsel/reports/PayrollAxes.h>
+#include <tamsel/reports/ReportDefinitions.h>
+#include <tamsel/reports/ReportModule.h>
+#include <tamsel/reports/WorkersCompAxes.h>
