@@ -4,6 +4,7 @@
 #include "app/FormPrinter.h"
 #include "app/Markup.h"
 #include "app/Prompt.h"
+#include "app/reports/ReportPrinter.h"
 
 #include <velquin/forms/FormWin.h>
 
@@ -56,5 +57,7 @@ void ConsoleUser::Operate(const standin::FormDriver& window) {
     for (const standin::DrawnObject& object : window.Objects())
         if (m_assumeYes && object.id == kOkButton && object.enabled) window.Click(kOkButton);
 }
+
+void ConsoleUser::ShowReport(const standin::ReportTable& report) { PrintReport(report, m_csv); }
 
 }  // namespace velhost

@@ -3,6 +3,7 @@
 #include "app/Console.h"
 #include "app/Errors.h"
 #include "app/panes/OpenPane.h"
+#include "app/reports/StartReports.h"
 #include "app/sample/SampleCompany.h"
 
 #include <standin/base/ClockControl.h>
@@ -55,6 +56,7 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     standin::InstallHostCommands();
     AddLibraryCommandFactory();
     CNotify<CNotifyInitMod>::NotifyAll({});
+    StartReports();
 }
 
 Host::~Host() {

@@ -42,7 +42,7 @@ void Run(const std::vector<std::string>& words) {
 
     const Settings settings = SettingsFrom(invocation.arguments);
     standin::SetLogSink(standin::LogFileSink(settings.home + "/velhost.log"));
-    const ConsoleUser user(settings.assumeYes);
+    ConsoleUser user(settings);
     Host host(settings);
     if (invocation.command) return host.Perform([&] { invocation.command->run(host, invocation.arguments); });
 

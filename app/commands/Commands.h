@@ -5,6 +5,7 @@
 namespace velhost {
 
 Command ShowCommand();
+Command RunReportCommand();
 Command OpenCommand();
 Command DatesTestCommand();
 Command NewCommand();
@@ -12,10 +13,7 @@ Command NewCommand();
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(),
-        ShowCommand(),
-        OpenCommand(),
-        DatesTestCommand(),
+        NewCommand(), ShowCommand(), RunReportCommand(), OpenCommand(), DatesTestCommand(),
     };
 }
 

@@ -12,7 +12,8 @@ Table::Row CellTexts(const standin::ReportTable& report, const standin::ReportRo
     Table::Row texts;
     texts.reserve(row.cells.size());
     for (auto column = report.columns.begin(); const standin::ReportCell& cell : row.cells)
-        texts.emplace_back(standin::CellText(cell, column++->style, csv ? kMoneyWithoutSeparators : 0).View());
+        texts.emplace_back(
+            standin::CellText(cell, column++->style, csv ? kMoneyWithoutSeparators : 0).View());
     if (!csv && !texts.empty()) texts.front().insert(0, row.depth * kIndent, ' ');
     return texts;
 }

@@ -2,6 +2,7 @@
 
 // The keys that name a table of a resource file, as in [payroll.10200].
 
+#include <velquin/reports/ReportModule.h>
 #include <velquin/windows/Modules.h>
 
 #include <stdexcept>
@@ -14,6 +15,7 @@ inline int ResourceNumber(std::string_view key) { return std::stoi(std::string(k
 inline HINSTANCE ResourceModuleNamed(std::string_view key) {
     if (key == "payroll") return GetVelPInstance();
     if (key == "application") return GetVelWinInstance();
+    if (key == "reports") return GetVelWRptInstance();
     throw std::logic_error("Unknown resource module " + std::string(key));
 }
 

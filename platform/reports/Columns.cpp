@@ -2,8 +2,6 @@
 
 #include "reports/Texts.h"
 
-#include <velquin/company/TransTag.h>
-
 #include <algorithm>
 
 namespace standin {
@@ -15,14 +13,8 @@ using Cell = ReportCell;
 
 Util::TString DateText(DateType32 date) { return DateToString(date, YearFormat::Long); }
 
-DateType32 PeriodEndOf(Line line) {
-    if (line.IsSource()) return line.GetThruDate();
-    return TargType(MasterType(line.GetTransRecNum(), line.GetViewType()).Data().sourceId, line.GetViewType())
-        .GetThruDate();
-}
-
 Cell PayPeriodOf(Reader reader, Line line) {
-    return DescribeDates({reader.Header(line).periodBegin, PeriodEndOf(line)});
+    return DescribeDates({reader.Header(line).periodBegin, reader.PeriodEnd(line)});
 }
 
 Cell StateWorkedOf(Reader /*reader*/, Line line) {
@@ -31,7 +23,8 @@ Cell StateWorkedOf(Reader /*reader*/, Line line) {
 
 Cell RateOf(Reader /*reader*/, Line line) {
     const TargetData& data = line.Data();
-    return data.rate.IsZero() && !data.percentageRate.IsZero() ? data.percentageRate.AsPercentage() : data.rate;
+    return data.rate.IsZero() && !data.percentageRate.IsZero() ? data.percentageRate.AsPercentage()
+                                                               : data.rate;
 }
 
 BalType TaxRateOf(Line line) {
@@ -63,7 +56,9 @@ Cell WagesOverLimitOf(Reader /*reader*/, Line line) {
     return income.IsEmpty() ? income : BalSubtract(income, line.GetWageBase());
 }
 
-Cell DebitOf(Reader /*reader*/, Line line) { return line.GetAmount().IsNegative() ? BalType() : line.GetAmount(); }
+Cell DebitOf(Reader /*reader*/, Line line) {
+    return line.GetAmount().IsNegative() ? BalType() : line.GetAmount();
+}
 
 Cell CreditOf(Reader /*reader*/, Line line) {
     return line.GetAmount().IsNegative() ? BalNegate(line.GetAmount()) : BalType();
@@ -95,7 +90,8 @@ constexpr ColumnInfo kColumns[] = {
     {Account, kText, [](Reader, Line line) -> Cell { return line.GetAccount().GetName(); }},
     {WorkersCompCode, kText, [](Reader, Line line) -> Cell { return line.GetWorkersCompCode().GetName(); }},
     {Cleared, kText, ClearedOf},
-    {EffectiveDate, kText, [](Reader, Line line) -> Cell { return DateText(line.GetPayrollEffectiveDate()); }},
+    {EffectiveDate, kText,
+     [](Reader, Line line) -> Cell { return DateText(line.GetPayrollEffectiveDate()); }},
     {Hours, kMoney, [](Reader, Line line) -> Cell { return line.Data().quantity; }},
     {EffectiveRate, kRate, EffectiveRateOf},
     {Debit, kMoney, DebitOf},
@@ -106,8 +102,9 @@ constexpr ColumnInfo kColumns[] = {
     {Rate, kRate, RateOf},
     {CalculatedTax, kMoney, [](Reader reader, Line line) -> Cell { return CalculatedTaxOf(reader, line); }},
     {TaxDifference, kMoney, TaxDifferenceOf},
-    {PeriodBegin, kText, [](Reader reader, Line line) -> Cell { return DateText(reader.Header(line).periodBegin); }},
-    {PeriodEnd, kText, [](Reader, Line line) -> Cell { return DateText(PeriodEndOf(line)); }},
+    {PeriodBegin, kText,
+     [](Reader reader, Line line) -> Cell { return DateText(reader.Header(line).periodBegin); }},
+    {PeriodEnd, kText, [](Reader reader, Line line) -> Cell { return DateText(reader.PeriodEnd(line)); }},
     {PayDate, kText, [](Reader, Line line) -> Cell { return DateText(line.GetDate()); }},
     {PayPeriod, kText, PayPeriodOf},
 
@@ -140,6 +137,14 @@ const MasterData& CellReader::Header(const TargType& line) {
     if (m_lastHeader.GetRecNum() != line.GetTransRecNum())
         m_lastHeader = MasterType(line.GetTransRecNum(), line.GetViewType());
     return m_lastHeader.Data();
+}
+
+DateType32 CellReader::PeriodEnd(const TargType& line) {
+    if (line.IsSource()) return line.GetThruDate();
+    if (m_lastTransaction.GetMaster().GetRecNum() != line.GetTransRecNum() &&
+        TransTag::ReadTrans(line.GetTransRecNum(), line.GetViewType(), &m_lastTransaction).Failed())
+        return NullDate();
+    return m_lastTransaction.Source().GetThruDate();
 }
 
 }  // namespace standin

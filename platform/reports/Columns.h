@@ -2,7 +2,7 @@
 
 #include "reports/LineSelection.h"
 
-#include <velquin/company/MasterType.h>
+#include <velquin/company/TransTag.h>
 
 namespace standin {
 
@@ -26,17 +26,20 @@ public:
         : m_selection(selection), m_supplier(supplier) {}
 
     ReportCell Read(const ColumnInfo& column, const TargType& line) {
-        if (std::optional<ReportCell> supplied = m_supplier.Cell(column.id, line)) return std::move(*supplied);
+        if (std::optional<ReportCell> supplied = m_supplier.Cell(column.id, line))
+            return std::move(*supplied);
         return column.read ? column.read(*this, line) : ReportCell();
     }
 
     BalType Amount(const TargType& line) const { return m_selection.Amount(line); }
     const MasterData& Header(const TargType& line);
+    DateType32 PeriodEnd(const TargType& line);
 
 private:
     const LineSelection& m_selection;
     ReportSupplier& m_supplier;
     MasterType m_lastHeader;
+    TransTag m_lastTransaction;
 };
 
 }  // namespace standin

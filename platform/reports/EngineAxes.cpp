@@ -56,14 +56,17 @@ NodeIndex FindTransaction(NodeTreeTag* tree, NodeIndex /*start*/, const TargType
     const NodeIndex last = tree->nodes[tree->FirstTop()].lastChild;
     if (last != kNoNode && tree->nodes[last].element == transaction) return last;
 
-    const NodeIndex node = AllocTotalNode(tree, tree->FirstTop(), AxisNodeTag::Transaction, {}, NodeShape::Leaf);
+    const NodeIndex node =
+        AllocTotalNode(tree, tree->FirstTop(), AxisNodeTag::Transaction, {}, NodeShape::Leaf);
     if (node == kNoNode) return kNoNode;
     tree->nodes[node].element = transaction;
     tree->nodes[node].caption = line->GetTransactionName().GetQualifiedName();
     return node;
 }
 
-bool KeepCriteria(TCritEditTag* /*criteria*/, const NodeTreeTag* /*tree*/, NodeIndex /*node*/) { return true; }
+bool KeepCriteria(TCritEditTag* /*criteria*/, const NodeTreeTag* /*tree*/, NodeIndex /*node*/) {
+    return true;
+}
 
 bool SelectName(TCritEditTag* criteria, const NodeTreeTag* tree, NodeIndex index) {
     const AxisNode& node = tree->nodes[index];
@@ -83,12 +86,12 @@ constexpr AxisFuncTag kAxes[] = {
     {AxisId::None, CreateSingleNode, FindFirstTop, KeepCriteria, Request<0>, nullptr, kBetweenChapters},
     {AxisId::ByEmployee, CreateNames<EdListView::Employees>, FindName, SelectName,
      Request<LineRequest::kTransactionName>, nullptr, kBetweenChapters},
-    {AxisId::ByName, CreateNames<EdListView::All>, FindName, SelectName, Request<LineRequest::kTransactionName>,
-     nullptr, kBetweenChapters},
+    {AxisId::ByName, CreateNames<EdListView::All>, FindName, SelectName,
+     Request<LineRequest::kTransactionName>, nullptr, kBetweenChapters},
     {AxisId::HoursAndAmount, CreateHoursAndAmount, FindFirstTop, KeepCriteria, Request<LineRequest::kHours>,
      nullptr, kBetweenChapters},
-    {AxisId::ByTransaction, CreateTopNode, FindTransaction, KeepCriteria, Request<LineRequest::kTransactionName>,
-     nullptr, kBetweenChapters},
+    {AxisId::ByTransaction, CreateTopNode, FindTransaction, KeepCriteria,
+     Request<LineRequest::kTransactionName>, nullptr, kBetweenChapters},
 };
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace {
 constexpr Util::TextId kReadingLines{25600, 2};
 constexpr std::int32_t kLinesPerProgressStep = 1000;
 
-constexpr std::uint32_t kEssentialFields = LineRequest::kPayItem | LineRequest::kWageBase | LineRequest::kDate |
-                                           LineRequest::kTransactionName | LineRequest::kView |
-                                           LineRequest::kHours;
+constexpr std::uint32_t kEssentialFields = LineRequest::kPayItem | LineRequest::kWageBase |
+                                           LineRequest::kDate | LineRequest::kTransactionName |
+                                           LineRequest::kView | LineRequest::kHours;
 
 /// What is left when the payments of liabilities are taken out.
 constexpr TViewBitset kAccrualViews{TVIEW_PAYCHECK, TVIEW_BEGINBALCHECK, TVIEW_LIABADJUST, TVIEW_CARRYOVER};
@@ -39,7 +39,7 @@ bool InChoice(const CCPayItem& item, std::int32_t choice) {
         case kAdjustedGrossPay: return inAny(kGrossPay, kDeductionsFromGross);
         case kNetPay: return inAny(kAdjustedGrossPay, kTaxesWithheld, kDeductionsFromNet, kAdditionsToNet);
         case kTaxesWithheld: return item.IsTax() && !item.IsCompanyPaid();
-        case kEmployerCosts: return (item.IsTax() && item.IsCompanyPaid()) || inAny(kCompanyContributions);
+        case kEmployerCosts: return item.IsCompanyPaid();
         case kStateTaxes: return item.IsTax() && !inAny(kEmployeeFederalTaxes, kCompanyFederalTaxes);
         default: break;
     }
@@ -75,7 +75,8 @@ LineSelection::LineSelection(const ReportDefTag& definition, DateRange dates, TC
     m_criteria.to = dates.to;
     if (definition.optionFlags & OptionFlag::kByEffectiveDate)
         m_criteria.dateKind = TCritType::DateKind::PayrollEffectiveDate;
-    if (!NeedsWholeLines(definition, m_criteria.request)) m_criteria.detail = TCritType::Detail::Essentials;
+    if (!NeedsWholeLines(definition, m_criteria.request))
+        m_criteria.detail = TCritType::Detail::EssentialsAndQuantity;
 
     SelectPayItems(isLiabilityView);
     for (const RecordNumber employee : GetNameListPtr()->Select(EdListView::Employees))
@@ -110,7 +111,8 @@ bool LineSelection::MatchesName(const TargetData& line) const {
 }
 
 bool LineSelection::Matches(const TargetData& line) const {
-    if (m_wanted.detail != LineDetail::AllLines && line.isSource != (m_wanted.detail == LineDetail::SourceLine))
+    if (m_wanted.detail != LineDetail::AllLines &&
+        line.isSource != (m_wanted.detail == LineDetail::SourceLine))
         return false;
     return MatchesName(line) && MatchesElement(m_wanted.lineName, m_lineName, line.name) &&
            MatchesElement(m_wanted.workersCompCode, m_code, line.workersCompCode) &&

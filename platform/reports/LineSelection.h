@@ -11,7 +11,8 @@ namespace standin {
 class LineSelection {
 public:
     /// `criteria` hold what the axes have asked for.
-    LineSelection(const ReportDefTag& definition, DateRange dates, TCritType criteria, ReportSupplier& supplier);
+    LineSelection(const ReportDefTag& definition, DateRange dates, TCritType criteria,
+                  ReportSupplier& supplier);
 
     /// Shows progress. Throws std::runtime_error when the company file cannot be read.
     void ForEach(const std::function<void(const TargType&)>& visit) const;

@@ -21,13 +21,18 @@ struct FieldInfo {
 ReportCell StartOf(const RatePeriod& period) { return DateToString(period.start, YearFormat::Long); }
 
 constexpr FieldInfo kFields[] = {
-    {ElementField::IsHidden, CellStyle::Rate, [](Code code) -> ReportCell { return BalCreate(code.GetIsHidden()); }},
+    {ElementField::IsHidden, CellStyle::Rate,
+     [](Code code) -> ReportCell { return BalCreate(code.GetIsHidden()); }},
     {ElementField::Name, CellStyle::Text, [](Code code) -> ReportCell { return code.GetName(); }},
-    {ElementField::CurrentRate, CellStyle::Rate, [](Code code) -> ReportCell { return code.GetCurrentRate().rate; }},
-    {ElementField::CurrentRateDate, CellStyle::Text, [](Code code) { return StartOf(code.GetCurrentRate()); }},
-    {ElementField::NextRate, CellStyle::Rate, [](Code code) -> ReportCell { return code.GetNextRate().rate; }},
+    {ElementField::CurrentRate, CellStyle::Rate,
+     [](Code code) -> ReportCell { return code.GetCurrentRate().rate; }},
+    {ElementField::CurrentRateDate, CellStyle::Text,
+     [](Code code) { return StartOf(code.GetCurrentRate()); }},
+    {ElementField::NextRate, CellStyle::Rate,
+     [](Code code) -> ReportCell { return code.GetNextRate().rate; }},
     {ElementField::NextRateDate, CellStyle::Text, [](Code code) { return StartOf(code.GetNextRate()); }},
-    {ElementField::Description, CellStyle::Text, [](Code code) -> ReportCell { return code.GetDescription(); }},
+    {ElementField::Description, CellStyle::Text,
+     [](Code code) -> ReportCell { return code.GetDescription(); }},
 };
 
 const FieldInfo* FindField(ElementField field) {
@@ -94,7 +99,8 @@ bool DefineListReportTransDict(ReportDefTag* definition) {
 }
 
 bool ModColWidthListRptTransDict(ReportDefTag* definition, RunTimeFieldId field, double factor) {
-    if (!definition->elementDictionary || !definition->elementDictionary->widthFactors.contains(field)) return false;
+    if (!definition->elementDictionary || !definition->elementDictionary->widthFactors.contains(field))
+        return false;
     definition->elementDictionary->widthFactors[field] *= factor;
     return true;
 }

@@ -54,12 +54,12 @@ NodeIndex AllocListNode(NodeTreeTag* tree, NodeIndex parent, AxisNodeTag kind,
                         const CAbstractEdListElement& element) {
     const EdListTypeType list = element.GetList()->GetType();
     const RecordNumber recNum = element.GetRecNum();
-    return Append(*tree,
-                  {.kind = kind,
-                   .parent = parent,
-                   .listType = list,
-                   .element = recNum,
-                   .caption = list == EdListTypeType::Name ? CName(recNum).GetQualifiedName() : element.GetName()});
+    return Append(*tree, {.kind = kind,
+                          .parent = parent,
+                          .listType = list,
+                          .element = recNum,
+                          .caption = list == EdListTypeType::Name ? CName(recNum).GetQualifiedName()
+                                                                  : element.GetName()});
 }
 
 bool AddNameNodes(NodeTreeTag* tree, NodeIndex parent, EdListTag* names, EdListView view) {

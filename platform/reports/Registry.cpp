@@ -30,12 +30,13 @@ bool DefineTransactionDetail(ReportDefTag* definition, const ReportDefTag* /*par
 }
 
 ReportRegistration FromTemplate(const DDM::ReportDefinitionTemplate& report) {
-    return {.define =
-                [&report](ReportDefTag* definition, const ReportDefTag* /*parent*/) {
-                    definition->kind = report.GetTreeType();
-                    return report.DefineReport(definition);
-                },
-            .toolbar = [&report](const ReportDefTag* definition) { return report.CreateToolbar(definition); }};
+    return {
+        .define =
+            [&report](ReportDefTag* definition, const ReportDefTag* /*parent*/) {
+                definition->kind = report.GetTreeType();
+                return report.DefineReport(definition);
+            },
+        .toolbar = [&report](const ReportDefTag* definition) { return report.CreateToolbar(definition); }};
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::optional<ReportRegistration> FindReport(ReportType type) {
     if (const auto row = TheRegistry().reports.find(type); row != TheRegistry().reports.end())
         return ReportRegistration{row->second.Define, row->second.Finish, row->second.Toolbar};
     const auto& templates = DDM::ReportDefinitionManager::Instance().Templates();
-    if (const auto found = templates.find(type); found != templates.end()) return FromTemplate(*found->second);
+    if (const auto found = templates.find(type); found != templates.end())
+        return FromTemplate(*found->second);
     if (type == ReportType::TransactionDetail)
         return ReportRegistration{DefineTransactionDetail, nullptr, DoTxRptToolbar};
     return std::nullopt;
@@ -66,7 +68,8 @@ std::unique_ptr<ReportSupplier> CreateSupplier(ReportDefTag& definition) {
 std::vector<ReportType> RegisteredReports() {
     std::vector<ReportType> types;
     for (const auto& row : TheRegistry().reports) types.push_back(row.first);
-    for (const auto& entry : DDM::ReportDefinitionManager::Instance().Templates()) types.push_back(entry.first);
+    for (const auto& entry : DDM::ReportDefinitionManager::Instance().Templates())
+        types.push_back(entry.first);
     std::ranges::sort(types);
     return types;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <standin/reports/ReportSupplier.h>
 #include <velquin/reports/AxisFunc.h>
 #include <velquin/reports/CreateReportFuncs.h>
-
-#include <standin/reports/ReportSupplier.h>
 
 #include <functional>
 

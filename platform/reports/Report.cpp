@@ -51,12 +51,14 @@ std::vector<Util::TString> HeaderLines(const ReportDefTag& definition, DateRange
     std::vector<Util::TString> lines;
     if (const PrefsTag* preferences = PrefGetPrefHandle(); preferences && header.showsCompanyName)
         lines.push_back(preferences->GetCompanyName());
-    lines.push_back(header.showsReportNumber ? Say(Phrase::NumberedTitle, {header.title, NumberText(definition.type)})
-                                             : header.title);
+    lines.push_back(header.showsReportNumber
+                        ? Say(Phrase::NumberedTitle, {header.title, NumberText(definition.type)})
+                        : header.title);
     if (definition.kind != ReportKind::List) {
         const ToolbarTag* toolbar = definition.display->toolbar;
         const bool isPaidThrough = toolbar && toolbar->dates == ToolbarTag::Dates::PaidThrough;
-        lines.push_back(isPaidThrough ? Say(Phrase::PaidThrough, {DescribeDates(dates)}) : DescribeDates(dates));
+        lines.push_back(isPaidThrough ? Say(Phrase::PaidThrough, {DescribeDates(dates)})
+                                      : DescribeDates(dates));
     }
     if (header.showsDatePrepared)
         lines.push_back(Say(Phrase::Prepared, {DateToString(GetSystemDate(), YearFormat::Long)}));
@@ -113,7 +115,9 @@ ReportTable Report::Run() {
 
 ReportTable Report::RunOverLines() {
     const DateRange dates = Dates();
-    const auto request = [&](AxisRole role) { return AxisDefTag{&m_definition, role, GetNameListPtr(), dates}; };
+    const auto request = [&](AxisRole role) {
+        return AxisDefTag{&m_definition, role, GetNameListPtr(), dates};
+    };
     m_rows = std::make_unique<Axis>(m_definition.rowAxis, request(AxisRole::Row));
     m_columns = std::make_unique<Axis>(m_definition.columnAxis, request(AxisRole::Column));
     Axis subColumns(m_definition.subColumnAxis, request(AxisRole::SubColumn));
@@ -126,8 +130,9 @@ ReportTable Report::RunOverLines() {
 
     m_supplier->StartRun(dates);
     CellReader cells(lines, *m_supplier);
-    return m_definition.kind == ReportKind::Summary ? LayOutSummary(lines, cells, *m_rows, *m_columns, subColumns)
-                                                    : LayOutTransactions(m_definition, lines, cells, *m_rows);
+    return m_definition.kind == ReportKind::Summary
+               ? LayOutSummary(lines, cells, *m_rows, *m_columns, subColumns)
+               : LayOutTransactions(m_definition, lines, cells, *m_rows);
 }
 
 std::unique_ptr<Report> Report::DrillDown(const ReportRow& row, const ReportColumn& column) const {

@@ -12,7 +12,8 @@ DateRange ResolveDates(const ReportDates& dates) {
         case DateKind::SinceLastQuarter: return {QuarterToDate(lastQuarter, First), today};
         case DateKind::YearToDate: return {BeginningOfYear(today), today};
         case DateKind::LastMonth: return {MonthToDate(lastMonth, First), MonthToDate(lastMonth, Last)};
-        case DateKind::LastQuarter: return {QuarterToDate(lastQuarter, First), QuarterToDate(lastQuarter, Last)};
+        case DateKind::LastQuarter:
+            return {QuarterToDate(lastQuarter, First), QuarterToDate(lastQuarter, Last)};
         case DateKind::LastTwelveMonths: return {DateAdd(DateAddMonths(today, -12), 1), today};
         case DateKind::ThisYear: return {BeginningOfYear(today), CreateDate(31, 12, today.GetYear())};
         case DateKind::Custom: break;

@@ -8,9 +8,9 @@
 namespace DDM {
 
 void ReportDefinitionTemplate::RegisterCommand() const {
-    standin::InstallCommand(GetCommandURL(), standin::ReportTitle(GetReportType()), [this](const CArguments&) {
-        return InvokeReport() ? VelCommand::kDone : VelCommand::kFailed;
-    });
+    standin::InstallCommand(
+        GetCommandURL(), standin::ReportTitle(GetReportType()),
+        [this](const CArguments&) { return InvokeReport() ? VelCommand::kDone : VelCommand::kFailed; });
 }
 
 bool ReportDefinitionTemplate::InvokeReport() const { return CreateStdReport(GetReportType()) != nullptr; }

@@ -44,7 +44,8 @@ std::shared_ptr<ReportWindow> FindWindow(Test test) {
 }
 
 std::shared_ptr<ReportWindow> WindowOf(const ReportDefTag* definition) {
-    return FindWindow([definition](ReportWindow& window) { return &window.report.Definition() == definition; });
+    return FindWindow(
+        [definition](ReportWindow& window) { return &window.report.Definition() == definition; });
 }
 
 class ShowReportMsg final : public AppMsg {
@@ -82,12 +83,15 @@ HWND CreateStdReport(ReportType type, const ReportDates* dates) {
     return OpenWindow(type, {.dates = dates ? std::optional(*dates) : std::nullopt});
 }
 
-HWND RptQuick2(ReportType type, const TCritEditTag* criteria) { return OpenWindow(type, {.criteria = criteria}); }
+HWND RptQuick2(ReportType type, const TCritEditTag* criteria) {
+    return OpenWindow(type, {.criteria = criteria});
+}
 
 bool RptMgrDoCommand(std::int32_t command) {
     for (const auto& [id, type] : kReportOfCommand)
         if (id == command) return CreateStdReport(type) != nullptr;
-    return Attempt([command] { standin::Refuse(standin::Phrase::NoSuchCommand, {standin::NumberText(command)}); });
+    return Attempt(
+        [command] { standin::Refuse(standin::Phrase::NoSuchCommand, {standin::NumberText(command)}); });
 }
 
 ReportDefTag* GetReportDefFromWindow(HWND handle) {

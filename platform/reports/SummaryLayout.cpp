@@ -26,7 +26,8 @@ std::vector<SubColumn> SubColumnsOf(const NodeTreeTag& tree) {
         ColumnId source = ColumnId::Amount;
         for (const auto& [kind, column] : kColumnBehindNode)
             if (kind == node.kind) source = column;
-        subColumns.push_back({*FindColumn(source), node.caption, !(node.displayFlags & AxisNode::kNotSummed)});
+        subColumns.push_back(
+            {*FindColumn(source), node.caption, !(node.displayFlags & AxisNode::kNotSummed)});
     }
     return subColumns;
 }
@@ -84,12 +85,14 @@ public:
 
     ReportTable Table() {
         std::vector<OutlineEntry> columns = m_columns.Outline();
-        std::erase_if(columns, [](const OutlineEntry& entry) { return entry.kind == ReportRow::Kind::Heading; });
+        std::erase_if(columns,
+                      [](const OutlineEntry& entry) { return entry.kind == ReportRow::Kind::Heading; });
 
         ReportTable table{.columns = {{EngineText(kColumnCaptions, ColumnId::Label)}}};
         for (const OutlineEntry& column : columns)
             for (const SubColumn& subColumn : m_subColumns)
-                table.columns.push_back({ColumnCaption(column, subColumn), subColumn.source.style, column.node});
+                table.columns.push_back(
+                    {ColumnCaption(column, subColumn), subColumn.source.style, column.node});
         for (const OutlineEntry& entry : m_rows.Outline()) {
             ReportRow& row = table.rows.emplace_back(m_rows.StartRow(entry, table.columns.size()));
             if (entry.kind != ReportRow::Kind::Heading) Fill(row, columns);
@@ -107,10 +110,12 @@ private:
     }
 
     Util::TString ColumnCaption(const OutlineEntry& column, const SubColumn& subColumn) const {
-        const Util::TString caption = column.kind == ReportRow::Kind::Total ? m_columns.TotalCaption(column.node)
-                                                                            : m_columns.Caption(column.node);
+        const Util::TString caption = column.kind == ReportRow::Kind::Total
+                                          ? m_columns.TotalCaption(column.node)
+                                          : m_columns.Caption(column.node);
         if (caption.IsEmpty())
-            return subColumn.caption.IsEmpty() ? EngineText(kColumnCaptions, ColumnId::Amount) : subColumn.caption;
+            return subColumn.caption.IsEmpty() ? EngineText(kColumnCaptions, ColumnId::Amount)
+                                               : subColumn.caption;
         return subColumn.caption.IsEmpty() ? caption : caption + " " + subColumn.caption;
     }
 

@@ -7,8 +7,9 @@ namespace {
 using enum ColumnId;
 
 constexpr ColumnId kLastColumn = Contribution;
-constexpr std::array kTotalledAtFirst{Amount, Debit, Credit, CalculatedTax, TaxDifference, OvertimePremium,
-                                      WorkersCompWages, WorkersCompPremium, AdjustedPremium, Contribution};
+constexpr std::array kTotalledAtFirst{Amount,          Debit,           Credit,           CalculatedTax,
+                                      TaxDifference,   OvertimePremium, WorkersCompWages, WorkersCompPremium,
+                                      AdjustedPremium, Contribution};
 
 TransDictTAG StandardDictionary() {
     TransDictTAG dictionary;

@@ -68,7 +68,8 @@ private:
 
     void AddLeaf(const OutlineEntry& leaf) {
         const bool hasHeading = !m_rows.Caption(leaf.node).IsEmpty();
-        if (hasHeading) m_table.rows.push_back(m_rows.StartRow({Heading, leaf.depth, leaf.node}, m_columns.size()));
+        if (hasHeading)
+            m_table.rows.push_back(m_rows.StartRow({Heading, leaf.depth, leaf.node}, m_columns.size()));
 
         Totals& totals = TotalsOf(leaf.node);
         for (const TargType* line : m_linesOfNode[leaf.node]) AddLine(*line, leaf.node, totals);

@@ -1,6 +1,7 @@
 #include "base/ProcessWide.h"
 
 #include <standin/windows/ModuleRegistry.h>
+#include <velquin/reports/ReportModule.h>
 
 #include <boost/algorithm/string/case_conv.hpp>
 
@@ -45,6 +46,11 @@ HINSTANCE GetVelPInstance() {
 
 HINSTANCE GetVelWinInstance() {
     static const HINSTANCE instance = &ModuleNamed("Velquin.exe");
+    return instance;
+}
+
+HINSTANCE GetVelWRptInstance() {
+    static const HINSTANCE instance = &ModuleNamed("Tabulate.dll");
     return instance;
 }
 

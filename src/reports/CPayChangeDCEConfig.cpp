@@ -16,7 +16,8 @@ bool Constrict(AWellKnownID reports, const Util::TString& constrictor) {
 
 }  // namespace
 
-const std::string CPayChangeDCEConfig::STATE_RETIREMENT_REPORT_FEATURE_ENABLED = "enableStateRetirementReport";
+const std::string CPayChangeDCEConfig::STATE_RETIREMENT_REPORT_FEATURE_ENABLED =
+    "enableStateRetirementReport";
 CPayChangeDCEConfig* CPayChangeDCEConfig::theInstance = nullptr;
 
 CPayChangeDCEConfig* CPayChangeDCEConfig::GetInstance() {

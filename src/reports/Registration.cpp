@@ -8,17 +8,29 @@
 namespace {
 
 constexpr AxisFuncTag kAxes[] = {
-    {AxisId::PaySummary, CreatePaySmryAxis, FindTxInPaySmryAxis, SetQZPaySmryAxis, SetTCritPayItemAxis, ClearTCritPayItemAxis, PageBreakInPaySmryAxis},
-    {AxisId::PayLiabilities, CreatePayLiabAxis, FindTxInPayItemAxis, SetQZPayLiabAxis, SetTCritPayItemAxis, ClearTCritPayItemAxis, PageBreakInPayLiabAxis},
-    {AxisId::PayItems, CreatePayItemAxis, FindTxInPayItemAxis, SetQZPayItemAxis, SetTCritPayItemAxis, ClearTCritPayItemAxis, PageBreakInPayItemAxis},
-    {AxisId::PayItemsByName, CreateYtdEmpPItemAxis, FindTxInYtdEmpPItemAxis, SetQZYtdEmpPItemAxis, SetTCritYtdEmpPItemAxis, ClearTCritYtdEmpPItemAxis, PageBreakInYtdEmpPItemAxis},
-    {AxisId::W2PayItems, CreateW2PayItemAxis, FindTxInPayItemAxis, SetQZPayItemAxis, SetTCritPayItemAxis, ClearTCritPayItemAxis, PageBreakInW2PayItemAxis},
-    {AxisId::PayLiabilityItems, CreatePayLiabItemAxis, FindTxInPayItemAxis, SetQZPayItemAxis, SetTCritPayItemAxis, ClearTCritPayItemAxis, PageBreakInPayLiabItemAxis},
-    {AxisId::WorkersCompByEmployee, CreateWorkersCompByEEAxis, FindTxInWorkersCompByEE, SetQZWorkersCompByEEAxis, SetTCritWorkersCompByEE, ClearTCritPayItemAxis, PageBreakInWorkersCompCodeAxis},
-    {AxisId::WorkersCompColumns, CreateWorkersCompColAxis, FindTxInWorkerCompColAxis, SetQZWorkersCompColAxis, SetTCritWorkersCompColAxis, nullptr, PageBreakInWorkersCompCodeAxis},
-    {AxisId::WorkersCompSummary, CreateWorkersCompSmryAxis, FindTxInWorkersCompSmry, SetQZWorkersCompSmryAxis, SetTCritWorkersCompSmry, nullptr, PageBreakInWorkersCompCodeAxis},
-    {AxisId::WorkersCompList, CreateWorkersCompListAxis, FindTxInWorkersCompList, SetQZWorkersCompListAxis, SetTCritWorkersCompList, ClearTCritPayItemAxis, PageBreakInWorkersCompCodeAxis},
-    {AxisId::WorkersCompByJob, CreateWorkersCompByJobAxis, FindTxInWorkersCompByJob, SetQZWorkersCompByJobAxis, SetTCritWorkersCompByJob, nullptr, PageBreakInWorkersCompCodeAxis},
+    {AxisId::PaySummary, CreatePaySmryAxis, FindTxInPaySmryAxis, SetQZPaySmryAxis, SetTCritPayItemAxis,
+     ClearTCritPayItemAxis, PageBreakInPaySmryAxis},
+    {AxisId::PayLiabilities, CreatePayLiabAxis, FindTxInPayItemAxis, SetQZPayLiabAxis, SetTCritPayItemAxis,
+     ClearTCritPayItemAxis, PageBreakInPayLiabAxis},
+    {AxisId::PayItems, CreatePayItemAxis, FindTxInPayItemAxis, SetQZPayItemAxis, SetTCritPayItemAxis,
+     ClearTCritPayItemAxis, PageBreakInPayItemAxis},
+    {AxisId::PayItemsByName, CreateYtdEmpPItemAxis, FindTxInYtdEmpPItemAxis, SetQZYtdEmpPItemAxis,
+     SetTCritYtdEmpPItemAxis, ClearTCritYtdEmpPItemAxis, PageBreakInYtdEmpPItemAxis},
+    {AxisId::W2PayItems, CreateW2PayItemAxis, FindTxInPayItemAxis, SetQZPayItemAxis, SetTCritPayItemAxis,
+     ClearTCritPayItemAxis, PageBreakInW2PayItemAxis},
+    {AxisId::PayLiabilityItems, CreatePayLiabItemAxis, FindTxInPayItemAxis, SetQZPayItemAxis,
+     SetTCritPayItemAxis, ClearTCritPayItemAxis, PageBreakInPayLiabItemAxis},
+    {AxisId::WorkersCompByEmployee, CreateWorkersCompByEEAxis, FindTxInWorkersCompByEE,
+     SetQZWorkersCompByEEAxis, SetTCritWorkersCompByEE, ClearTCritPayItemAxis,
+     PageBreakInWorkersCompCodeAxis},
+    {AxisId::WorkersCompColumns, CreateWorkersCompColAxis, FindTxInWorkerCompColAxis, SetQZWorkersCompColAxis,
+     SetTCritWorkersCompColAxis, nullptr, PageBreakInWorkersCompCodeAxis},
+    {AxisId::WorkersCompSummary, CreateWorkersCompSmryAxis, FindTxInWorkersCompSmry, SetQZWorkersCompSmryAxis,
+     SetTCritWorkersCompSmry, nullptr, PageBreakInWorkersCompCodeAxis},
+    {AxisId::WorkersCompList, CreateWorkersCompListAxis, FindTxInWorkersCompList, SetQZWorkersCompListAxis,
+     SetTCritWorkersCompList, ClearTCritPayItemAxis, PageBreakInWorkersCompCodeAxis},
+    {AxisId::WorkersCompByJob, CreateWorkersCompByJobAxis, FindTxInWorkersCompByJob,
+     SetQZWorkersCompByJobAxis, SetTCritWorkersCompByJob, nullptr, PageBreakInWorkersCompCodeAxis},
 };
 
 using enum VelEnumerations::StandardReportType;
@@ -33,7 +45,8 @@ constexpr CreateReportFuncsTag kReports[] = {
     {TransByPayee, VelPRptCreateTrans, nullptr, DoJournalToolbar},
     {TransByLiabilityItem, VelPRptCreateTransByPayLiabItem, nullptr, DoTxPaidThruToolbar},
     {EmployeeEarnings, VelPRptCreateEmployeeJournal, nullptr, DoSummaryToolbarNoCol},
-    {TransByW2Item, VelPRptCreateTransByW2PayItem, VelPW2TransRptFinishCreate, nullptr, CreateReportFuncsTag::kOpenedFromTaxForm},
+    {TransByW2Item, VelPRptCreateTransByW2PayItem, VelPW2TransRptFinishCreate, nullptr,
+     CreateReportFuncsTag::kOpenedFromTaxForm},
     {EmployeeStateTaxes, VelPRptEmployeeStateTaxesDetail, nullptr, DoPayrollTxRptToolbar},
     {PayrollDetailReview, VelPRptCreateYtdEmpPItemDetail, nullptr, DoYtdEmpPIPayTxRptToolbar},
     {PayChange, VelPRptPayChangeDetail, FinishPayChangeReport, DoPayChangeRptToolbar},
@@ -41,7 +54,9 @@ constexpr CreateReportFuncsTag kReports[] = {
 
 /// In the order of their state codes.
 constexpr std::int32_t kStateRetirementReports[] = {
-    438, 439, 440, 441, 427, 437, 434, 442, 443, 444, 445, 446, 447, 448, 426, 449, 450, 451, 452, 435, 453, 454, 455, 456, 457, 458, 459, 460, 461, 462, 463, 464, 465, 466, 467, 468, 469, 425, 470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 436, 480, 481, 482};
+    438, 439, 440, 441, 427, 437, 434, 442, 443, 444, 445, 446, 447, 448, 426, 449, 450, 451,
+    452, 435, 453, 454, 455, 456, 457, 458, 459, 460, 461, 462, 463, 464, 465, 466, 467, 468,
+    469, 425, 470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 436, 480, 481, 482};
 
 template <class... Templates>
 void RegisterTemplates() {
@@ -57,11 +72,12 @@ void RegisterStdAxes() {
 void RegisterStdReports() {
     for (const CreateReportFuncsTag& report : kReports) RptListAdd(&report);
     for (const std::int32_t id : kStateRetirementReports) {
-        const CreateReportFuncsTag report{ReportType{id}, VelPRptStateRetirementDetail, FinishStateRetirementReport,
-                                          DoPayrollStateTxRptToolbar};
+        const CreateReportFuncsTag report{ReportType{id}, VelPRptStateRetirementDetail,
+                                          FinishStateRetirementReport, DoPayrollStateTxRptToolbar};
         RptListAdd(&report);
     }
     using namespace DDM;
     RegisterTemplates<WorkersCompSummaryReport, WorkersCompSummaryReportByEE, WorkersCompSummaryReportByJob,
-                      WorkersCompDetailReport, WorkersCompListReport, EmployeePayDatesListing, SchedLiabDetailReport>();
+                      WorkersCompDetailReport, WorkersCompListReport, EmployeePayDatesListing,
+                      SchedLiabDetailReport>();
 }

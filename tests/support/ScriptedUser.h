@@ -1,6 +1,7 @@
 #pragma once
 
 #include <standin/forms/User.h>
+#include <standin/reports/ReportTable.h>
 
 #include <deque>
 #include <vector>
@@ -18,6 +19,7 @@ public:
     std::optional<int> Choose(const std::string& question, const std::vector<std::string>& buttons) override;
     /// Fails the test: a window that is expected belongs to a standin::FormScript.
     void Operate(const standin::FormDriver& window) override;
+    void ShowReport(const standin::ReportTable& report) override { reports.push_back(report); }
 
     /// For the next questions. A question without an answer fails the test.
     std::deque<bool> answers;
@@ -28,6 +30,8 @@ public:
     /// Errors too.
     std::vector<std::string> warnings;
     std::vector<std::string> questions;
+    /// A report window shows its report in standin::ProcessAppMessages.
+    std::vector<standin::ReportTable> reports;
 
 private:
     standin::User* m_previous;

@@ -55,13 +55,14 @@ void VisitLineColumns(const Family& family, TCritType::Detail detail, Line& line
     visit("wage_base_amt", line.wageBase);
     if (!family.IsPaychecks()) visit(family.effectiveDateColumn, line.effectiveDate);
     if (detail == TCritType::Detail::Essentials) return;
+    visit("quantity", line.quantity);
+    if (detail == TCritType::Detail::EssentialsAndQuantity) return;
     visit("next_target_id", line.nextId);
     visit("is_source_bool", line.isSource);
     visit("account_id", line.account);
     visit("name_id", line.name);
     visit("thru_date", line.thruDate);
     visit("income_subject_amt", line.incomeSubjectToTax);
-    visit("quantity", line.quantity);
     visit("rate", line.rate);
     visit("percentage_rate", line.percentageRate);
     visit("workers_comp_code_id", line.workersCompCode);

@@ -9,11 +9,26 @@
 
 Categories EveryCategory() {
     using enum PayItemCritTypeType;
-    static constexpr std::array kOrder{
-        Salary, Hourly, Commission, Bonus, AdditionToGross, AdditionToNet, EmployeeFederalTax, CompanyFederalTax,
-        EmployeeStateTax, CompanyStateTax, EmployeeDisability, CompanyDisability, EmployeeUnemployment,
-        CompanyUnemployment, EmployeeOtherTax, CompanyOtherTax, DeductionFromGross, DeductionFromNet,
-        CompanyContribution, DirectDeposit};
+    static constexpr std::array kOrder{Salary,
+                                       Hourly,
+                                       Commission,
+                                       Bonus,
+                                       AdditionToGross,
+                                       AdditionToNet,
+                                       EmployeeFederalTax,
+                                       CompanyFederalTax,
+                                       EmployeeStateTax,
+                                       CompanyStateTax,
+                                       EmployeeDisability,
+                                       CompanyDisability,
+                                       EmployeeUnemployment,
+                                       CompanyUnemployment,
+                                       EmployeeOtherTax,
+                                       CompanyOtherTax,
+                                       DeductionFromGross,
+                                       DeductionFromNet,
+                                       CompanyContribution,
+                                       DirectDeposit};
     return kOrder;
 }
 

@@ -22,7 +22,8 @@ Categories Between(PayItemCritTypeType first, PayItemCritTypeType last) {
     return {std::ranges::find(all, first), std::ranges::find(all, last) + 1};
 }
 
-bool CreateItemList(NodeTreeTag* tree, AxisNodeTag kind, NodeCaptions captions, std::span<const CCPayItem> items) {
+bool CreateItemList(NodeTreeTag* tree, AxisNodeTag kind, NodeCaptions captions,
+                    std::span<const CCPayItem> items) {
     tree->listType = EdListTypeType::PayItem;
     const NodeIndex top = AllocTotalNode(tree, kNoNode, kind, captions);
     return top != kNoNode && AddItemNodes(tree, top, items) && CompletePayItemLookup(tree);
@@ -37,19 +38,22 @@ bool CreatePayItemAxis(NodeTreeTag* tree, const AxisDefTag* /*request*/) {
 bool CreateW2PayItemAxis(NodeTreeTag* tree, const AxisDefTag* request) {
     const W2Selection& selection = request->definition->w2Selection;
     const int count = std::clamp<int>(selection.count, 0, static_cast<int>(selection.types.size()));
-    return CreateItemList(tree, AxisNodeTag::AllPayItems, kPlainTotal,
-                          ItemsOf(Between(Salary, CompanyContribution), {.w2Types = std::span(selection.types).first(count)}));
+    return CreateItemList(
+        tree, AxisNodeTag::AllPayItems, kPlainTotal,
+        ItemsOf(Between(Salary, CompanyContribution), {.w2Types = std::span(selection.types).first(count)}));
 }
 
 bool CreatePayLiabAxis(NodeTreeTag* tree, const AxisDefTag* /*request*/) {
-    return CreateItemList(tree, AxisNodeTag::AllLiabilities, kLiabilityCaptions,
-                          ItemsOf(Between(EmployeeFederalTax, CompanyContribution), {.liabilitiesOnly = true}));
+    return CreateItemList(
+        tree, AxisNodeTag::AllLiabilities, kLiabilityCaptions,
+        ItemsOf(Between(EmployeeFederalTax, CompanyContribution), {.liabilitiesOnly = true}));
 }
 
 bool CreatePayLiabItemAxis(NodeTreeTag* tree, const AxisDefTag* /*request*/) {
     std::vector categories{Commission};
     std::ranges::copy(Between(AdditionToGross, CompanyContribution), std::back_inserter(categories));
-    return CreateItemList(tree, AxisNodeTag::AllPayItems, kPlainTotal, ItemsOf(categories, {.liabilitiesOnly = true}));
+    return CreateItemList(tree, AxisNodeTag::AllPayItems, kPlainTotal,
+                          ItemsOf(categories, {.liabilitiesOnly = true}));
 }
 
 NodeIndex FindTxInPayItemAxis(NodeTreeTag* tree, NodeIndex /*start*/, const TargType* line) {

@@ -52,11 +52,13 @@ bool CompletePayItemLookup(NodeTreeTag* tree) {
     EdListTag* items = GetPayItemListPtr();
     if (!AllocNodeLookup(tree, items)) return false;
     for (NodeIndex index = 0; const AxisNode& node : tree->nodes) {
-        if (node.isLeaf && (node.kind == PayItem || node.kind == PayItemOnly)) tree->lookup.Set(node.element, index);
+        if (node.isLeaf && (node.kind == PayItem || node.kind == PayItemOnly))
+            tree->lookup.Set(node.element, index);
         if (node.isLeaf && node.kind == NoPayItem) tree->lookup.Set(0, index);
         ++index;
     }
     for (RecordNumber item = items->GetFileCount(); item > 0; --item)
-        if (tree->lookup.Get(item) == kNoNode) tree->lookup.Set(item, Search(*tree, kNoNode, CCPayItem(item)));
+        if (tree->lookup.Get(item) == kNoNode)
+            tree->lookup.Set(item, Search(*tree, kNoNode, CCPayItem(item)));
     return true;
 }

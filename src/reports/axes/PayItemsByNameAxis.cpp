@@ -14,9 +14,10 @@ constexpr Util::TextId kPreparingReport{25600, 1};
 
 bool AddNames(NodeTreeTag* tree, NodeIndex top, const AxisDefTag& request) {
     request.definition->optionFlags |= OptionFlag::kFlatNames;
-    const bool added = AddNameNodes(tree, top, request.nameList) &&
-                       ((request.flags & AxisDefTag::kWithoutNoNameRow) ||
-                        AllocTotalNode(tree, top, AxisNodeTag::NoName, kNoNameCaptions, NodeShape::Leaf) != kNoNode);
+    const bool added =
+        AddNameNodes(tree, top, request.nameList) &&
+        ((request.flags & AxisDefTag::kWithoutNoNameRow) ||
+         AllocTotalNode(tree, top, AxisNodeTag::NoName, kNoNameCaptions, NodeShape::Leaf) != kNoNode);
     for (const NodeIndex name : tree->ChildrenOf(top)) {
         tree->nodes[name].displayFlags |= AxisNode::kStartsSection;
         tree->nodes[name].listType = EdListTypeType::Name;
@@ -51,7 +52,8 @@ NodeIndex FindTxInYtdEmpPItemAxis(NodeTreeTag* tree, NodeIndex /*start*/, const 
 bool SetQZYtdEmpPItemAxis(TCritEditTag* criteria, const NodeTreeTag* tree, NodeIndex index) {
     const AxisNode& node = tree->nodes[index];
     if (node.kind == AxisNodeTag::Name || node.kind == AxisNodeTag::NoName) SelectName(criteria, node);
-    if (node.kind == AxisNodeTag::NoName) criteria->name.flags |= CritSelection::kExact | CritSelection::kNone;
+    if (node.kind == AxisNodeTag::NoName)
+        criteria->name.flags |= CritSelection::kExact | CritSelection::kNone;
     if (node.kind == AxisNodeTag::PayItem) {
         const AxisNode& name = tree->nodes[node.parent];
         SelectPayItem(criteria, node);
@@ -65,8 +67,9 @@ void SetTCritYtdEmpPItemAxis(NodeTreeTag* tree, TCritType* criteria) {
     LineRequest& request = criteria->request;
     request.payItemFlags |= CritSelection::kAny;
     request.nameFlags |= CritSelection::kNone;
-    request.fields |= LineRequest::kNumber | LineRequest::kAccount | LineRequest::kPayItem | LineRequest::kWageBase |
-                      LineRequest::kName | LineRequest::kTransactionName | LineRequest::kView | LineRequest::kHeader;
+    request.fields |= LineRequest::kNumber | LineRequest::kAccount | LineRequest::kPayItem |
+                      LineRequest::kWageBase | LineRequest::kName | LineRequest::kTransactionName |
+                      LineRequest::kView | LineRequest::kHeader;
     request.order = LineRequest::Order::ByName;
     tree->definition->criteria.payItem.flags |= CritSelection::kAny;
 }

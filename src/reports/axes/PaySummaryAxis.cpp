@@ -21,12 +21,23 @@ struct Group {
 constexpr Group kTree[] = {
     {0, NetPay, {200, 201}},
     {1, AdjustedGrossPay, {0, 202}},
-    {2, GrossPay, {203, 204}, {Category::Salary, Category::Hourly, Category::Commission, Category::Bonus, Category::AdditionToGross}},
+    {2,
+     GrossPay,
+     {203, 204},
+     {Category::Salary, Category::Hourly, Category::Commission, Category::Bonus, Category::AdditionToGross}},
     {2, DeductionsFromGross, {205, 206}, {Category::DeductionFromGross}},
-    {1, TaxesWithheld, {207, 208}, {Category::EmployeeFederalTax, Category::EmployeeStateTax, Category::EmployeeDisability, Category::EmployeeUnemployment, Category::EmployeeOtherTax}},
+    {1,
+     TaxesWithheld,
+     {207, 208},
+     {Category::EmployeeFederalTax, Category::EmployeeStateTax, Category::EmployeeDisability,
+      Category::EmployeeUnemployment, Category::EmployeeOtherTax}},
     {1, DeductionsFromNet, {211, 212}, {Category::DeductionFromNet}},
     {1, AdditionsToNet, {209, 210}, {Category::AdditionToNet}},
-    {0, EmployerCosts, {213, 214}, {Category::CompanyFederalTax, Category::CompanyStateTax, Category::CompanyDisability, Category::CompanyUnemployment, Category::CompanyContribution, Category::CompanyOtherTax}},
+    {0,
+     EmployerCosts,
+     {213, 214},
+     {Category::CompanyFederalTax, Category::CompanyStateTax, Category::CompanyDisability,
+      Category::CompanyUnemployment, Category::CompanyContribution, Category::CompanyOtherTax}},
 };
 
 constexpr std::pair<AxisNodeTag, std::int32_t> kChoiceOfGroup[] = {

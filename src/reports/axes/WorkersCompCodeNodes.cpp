@@ -25,8 +25,6 @@ std::vector<DateRange> PeriodsOfOneRate(const CWorkersCompCode& code, DateRange 
         periods.push_back(range.IsOpen() ? DateRange{start, end}
                                          : DateRange{std::max(range.from, start), std::min(range.to, end)});
     }
-    // The code's first rate lies beyond the range. Its wages are still wages.
-    if (periods.empty()) periods.push_back(range);
     return periods;
 }
 
@@ -40,7 +38,8 @@ bool Cover(NodeTreeTag* tree, NodeIndex node, DateRange dates) {
 std::vector<WorkersCompRow> WorkersCompRows(DateRange range, RateChanges changes) {
     std::vector<WorkersCompRow> rows;
     for (const CWorkersCompCode& code : EdListViewIter<CWorkersCompCode>())
-        for (const DateRange dates : changes == RateChanges::Split ? PeriodsOfOneRate(code, range) : std::vector{range})
+        for (const DateRange dates :
+             changes == RateChanges::Split ? PeriodsOfOneRate(code, range) : std::vector{range})
             rows.push_back({code, dates});
     return rows;
 }
@@ -48,6 +47,9 @@ std::vector<WorkersCompRow> WorkersCompRows(DateRange range, RateChanges changes
 bool AddWorkersCompCodeNodes(NodeTreeTag* tree, NodeIndex parent, const std::vector<WorkersCompRow>& rows,
                              DateRange range) {
     for (const auto& [code, dates] : rows)
-        if (!Cover(tree, AllocListNode(tree, parent, AxisNodeTag::WorkersCompCode, code), dates)) return false;
-    return Cover(tree, AllocTotalNode(tree, parent, AxisNodeTag::NoWorkersCompCode, kNoCodeCaptions, NodeShape::Leaf), range);
+        if (!Cover(tree, AllocListNode(tree, parent, AxisNodeTag::WorkersCompCode, code), dates))
+            return false;
+    return Cover(
+        tree, AllocTotalNode(tree, parent, AxisNodeTag::NoWorkersCompCode, kNoCodeCaptions, NodeShape::Leaf),
+        range);
 }

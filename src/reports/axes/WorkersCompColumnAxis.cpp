@@ -17,14 +17,10 @@ struct SubColumn {
 constexpr std::uint32_t kRate = AxisNode::kWithoutCurrency | AxisNode::kNotSummed;
 
 constexpr SubColumn kSubColumns[] = {
-    {AmountColumn, 364, 0, NodeShape::Leaf},
-    {OvertimePremiumColumn, 356},
-    {WorkersCompWagesColumn, 357},
-    {HoursColumn, 235},
-    {WorkersCompRateColumn, 358, kRate},
-    {WorkersCompPremiumColumn, 359, 0},
-    {ModificationFactorColumn, 360, kRate},
-    {AdjustedPremiumColumn, 361},
+    {AmountColumn, 364, 0, NodeShape::Leaf}, {OvertimePremiumColumn, 356},
+    {WorkersCompWagesColumn, 357},           {HoursColumn, 235},
+    {WorkersCompRateColumn, 358, kRate},     {WorkersCompPremiumColumn, 359, 0},
+    {ModificationFactorColumn, 360, kRate},  {AdjustedPremiumColumn, 361},
 };
 
 }  // namespace
@@ -44,9 +40,13 @@ bool CreateWorkersCompColAxis(NodeTreeTag* tree, const AxisDefTag* request) {
     return true;
 }
 
-NodeIndex FindTxInWorkerCompColAxis(NodeTreeTag* /*tree*/, NodeIndex /*start*/, const TargType* /*line*/) { return 0; }
+NodeIndex FindTxInWorkerCompColAxis(NodeTreeTag* /*tree*/, NodeIndex /*start*/, const TargType* /*line*/) {
+    return 0;
+}
 
-bool SetQZWorkersCompColAxis(TCritEditTag* /*criteria*/, const NodeTreeTag* /*tree*/, NodeIndex /*node*/) { return true; }
+bool SetQZWorkersCompColAxis(TCritEditTag* /*criteria*/, const NodeTreeTag* /*tree*/, NodeIndex /*node*/) {
+    return true;
+}
 
 void SetTCritWorkersCompColAxis(NodeTreeTag* /*tree*/, TCritType* criteria) {
     criteria->request.fields |= LineRequest::kHours;

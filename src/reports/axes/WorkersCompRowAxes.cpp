@@ -20,7 +20,9 @@ EdListTag* CodeList() { return EdListTypeToList(EdListTypeType::WorkersCompCode)
 
 RecordNumber CodeOf(const TargType* line) { return line->GetWorkersCompCode().GetRecNum(); }
 
-bool IsCodeRow(const AxisNode& node) { return node.kind == WorkersCompCode || node.kind == NoWorkersCompCode; }
+bool IsCodeRow(const AxisNode& node) {
+    return node.kind == WorkersCompCode || node.kind == NoWorkersCompCode;
+}
 
 /// A top node over the code rows, and a lookup that finds each code's first row.
 bool CreateCodeRows(NodeTreeTag* tree, AxisNodeTag topKind, DateRange dates, RateChanges changes) {
@@ -38,7 +40,8 @@ bool CreateCodeRows(NodeTreeTag* tree, AxisNodeTag topKind, DateRange dates, Rat
 
 /// Rate periods stand in the order of their dates, so the user cannot sort them.
 bool CreatePeriodRows(NodeTreeTag* tree, AxisNodeTag topKind, const AxisDefTag* request) {
-    if (request->role != AxisRole::Row || !CreateCodeRows(tree, topKind, request->dates, RateChanges::Split)) return false;
+    if (request->role != AxisRole::Row || !CreateCodeRows(tree, topKind, request->dates, RateChanges::Split))
+        return false;
     request->definition->flags &= ~(ReportFlag::kCanSortRows | ReportFlag::kCanSortColumns);
     return true;
 }
@@ -50,7 +53,9 @@ NodeIndex FindInPeriodRows(const NodeTreeTag* tree, NodeIndex start, const TargT
     for (NodeIndex index = tree->lookup.IsEmpty() ? start : tree->lookup.Get(code); index != kNoNode;
          index = tree->nodes[index].next) {
         const AxisNode& row = tree->nodes[index];
-        if (row.element != code || (row.kind != NoWorkersCompCode && !DateInRange(line->GetDate(), row.dates))) continue;
+        if (row.element != code ||
+            (row.kind != NoWorkersCompCode && !DateInRange(line->GetDate(), row.dates)))
+            continue;
         if (const NodeIndex found = pick(index); found != kNoNode) return found;
     }
     return kNoNode;
@@ -152,7 +157,8 @@ void SetTCritWorkersCompSmry(NodeTreeTag* /*tree*/, TCritType* criteria) {
 
 void SetTCritWorkersCompByEE(NodeTreeTag* tree, TCritType* criteria) {
     RequestPayItemLines(tree, criteria,
-                        kCodeAndHours | LineRequest::kDate | LineRequest::kName | LineRequest::kTransactionName | LineRequest::kHeader);
+                        kCodeAndHours | LineRequest::kDate | LineRequest::kName |
+                            LineRequest::kTransactionName | LineRequest::kHeader);
 }
 
 void SetTCritWorkersCompList(NodeTreeTag* tree, TCritType* criteria) {

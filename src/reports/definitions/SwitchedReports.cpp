@@ -12,7 +12,8 @@ namespace {
 using enum ColumnId;
 
 constexpr Util::LogChannel kPayChangeLog{"prptpaychange", Util::LogLevel::Warning, Util::LogEvent::General};
-constexpr Util::LogChannel kStateRetirementLog{"prptstateretirement", Util::LogLevel::Warning, Util::LogEvent::General};
+constexpr Util::LogChannel kStateRetirementLog{"prptstateretirement", Util::LogLevel::Warning,
+                                               Util::LogEvent::General};
 
 constexpr MessageId kPayChangeIntroduction{2624};
 constexpr MessageId kStateRetirementIntroduction{2669};
@@ -65,7 +66,8 @@ bool VelPRptPayChangeDetail(ReportDefTag* definition, const ReportDefTag* /*pare
     if (!switches || !switches->IsFeaturePayChangeReportAvailable()) return false;
 
     Apply(definition, kWideListing, kPayItemLines, kPayChanges);
-    if (DefineColumns(definition, {PayDate, PayPeriod, PayItem, PreviousRate, CurrentRate, PayChange, AmountPaid, Memo, RateComments}) &&
+    if (DefineColumns(definition, {PayDate, PayPeriod, PayItem, PreviousRate, CurrentRate, PayChange,
+                                   AmountPaid, Memo, RateComments}) &&
         ModColWidthStdTxDict(definition, Address, 2.0))
         return true;
     Util::Log(kPayChangeLog)("VelPRptPayChangeDetail: Error creating report!");
@@ -79,11 +81,13 @@ bool FinishPayChangeReport(ReportDefTag* definition, const void* /*payload*/, co
 
 bool VelPRptStateRetirementDetail(ReportDefTag* definition, const ReportDefTag* /*parent*/) {
     const CPayChangeDCEConfig* switches = CPayChangeDCEConfig::GetInstance();
-    if (!switches || !switches->IsFeatureReportAvailable(CPayChangeDCEConfig::STATE_RETIREMENT_REPORT_FEATURE_ENABLED))
+    if (!switches ||
+        !switches->IsFeatureReportAvailable(CPayChangeDCEConfig::STATE_RETIREMENT_REPORT_FEATURE_ENABLED))
         return false;
 
     Apply(definition, kWideListing, kPayItemLines, kStateRetirement);
-    if (DefineColumns(definition, {FirstName, LastName, StateWorked, AccountNumber, Contribution})) return true;
+    if (DefineColumns(definition, {FirstName, LastName, StateWorked, AccountNumber, Contribution}))
+        return true;
     Util::Log(kStateRetirementLog)("VelPRptStateRetirement: Error creating report!");
     return false;
 }

@@ -12,8 +12,9 @@ using enum ColumnId;
 
 constexpr std::int16_t kCostPriceCaption = 131;
 
-constexpr TViewBitset kPayrollViews{TVIEW_PAYCHECK,  TVIEW_LIABCHECK,    TVIEW_BEGINBALCHECK, TVIEW_LIABADJUST,
-                                    TVIEW_CARRYOVER, TVIEW_EFPLIABCHECK, TVIEW_PRIORPMT,      TVIEW_REFUNDCHECK};
+constexpr TViewBitset kPayrollViews{TVIEW_PAYCHECK,   TVIEW_LIABCHECK,  TVIEW_BEGINBALCHECK,
+                                    TVIEW_LIABADJUST, TVIEW_CARRYOVER,  TVIEW_EFPLIABCHECK,
+                                    TVIEW_PRIORPMT,   TVIEW_REFUNDCHECK};
 constexpr TViewBitset kViewsButLiabilityChecks{TVIEW_PAYCHECK,  TVIEW_BEGINBALCHECK, TVIEW_LIABADJUST,
                                                TVIEW_CARRYOVER, TVIEW_PRIORPMT,      TVIEW_REFUNDCHECK};
 
@@ -137,7 +138,8 @@ bool DefineColumnsWithWageTotals(ReportDefTag* definition, ColumnList columns) {
 void AdjustReviewColumns(ReportDefTag* definition) {
     if (!definition->dictionary) return;
     for (auto& [column, entry] : *definition->dictionary)
-        entry.attributes = (entry.attributes & ~TransDictEntry::kOncePerTransaction) | TransDictEntry::kFixedInPlace;
+        entry.attributes =
+            (entry.attributes & ~TransDictEntry::kOncePerTransaction) | TransDictEntry::kFixedInPlace;
     AddAttributes(definition, {Icon, TransactionNumber, Date}, TransDictEntry::kOncePerTransaction);
     AddAttributes(definition, kWageColumns, kTotals);
     RemoveAttributes(definition, {CalculatedTax, TaxDifference}, kTotals);
@@ -177,7 +179,8 @@ bool VelPW2TransRptFinishCreate(ReportDefTag* definition, const void* payload, c
 bool VelPRptCreateItemDetail(ReportDefTag* definition, const ReportDefTag* parent) {
     Apply(definition, kListing, kItemDetail, kPayItemDetail);
     InheritLiabilityView(definition, parent);
-    return DefineColumnsWithWageTotals(definition, {Label, Number, Date, SourceName, PayItem, Type, WageBase, Amount});
+    return DefineColumnsWithWageTotals(definition,
+                                       {Label, Number, Date, SourceName, PayItem, Type, WageBase, Amount});
 }
 
 bool VelPRptCreateTransJournal(ReportDefTag* definition, const ReportDefTag* /*parent*/) {
@@ -196,21 +199,24 @@ bool VelPRptCreateTrans(ReportDefTag* definition, const ReportDefTag* /*parent*/
 bool VelPRptEmployeeStateTaxesDetail(ReportDefTag* definition, const ReportDefTag* parent) {
     Apply(definition, kListing, kItemDetail, kEmployeeStateTaxes);
     InheritLiabilityView(definition, parent);
-    const bool defined =
-        DefineColumns(definition, {Label, SourceName, StateWorked, Date, PayItem, IncomeSubjectToTax, WageBase, Amount}) &&
-        ModColWidthStdTxDict(definition, ItemDescription, 3.0);
+    const bool defined = DefineColumns(definition, {Label, SourceName, StateWorked, Date, PayItem,
+                                                    IncomeSubjectToTax, WageBase, Amount}) &&
+                         ModColWidthStdTxDict(definition, ItemDescription, 3.0);
     AddAttributes(definition, kWageColumns, kTotals);
     return defined;
 }
 
 bool VelPRptCreateYtdEmpPItemDetail(ReportDefTag* definition, const ReportDefTag* parent) {
-    static constexpr ColumnList kPlain{Label, Date, TransactionNumber, IncomeSubjectToTax, WageBase, Rate, Amount};
-    static constexpr ColumnList kWithCalculatedTax{Label, Date, TransactionNumber, TaxRate, IncomeSubjectToTax, WageBase,
-                                            EffectiveRate, Rate, Amount, CalculatedTax, TaxDifference};
+    static constexpr ColumnList kPlain{Label, Date,  TransactionNumber, IncomeSubjectToTax, WageBase,
+                                       Rate,  Amount};
+    static constexpr ColumnList kWithCalculatedTax{
+        Label, Date,   TransactionNumber, TaxRate,      IncomeSubjectToTax, WageBase, EffectiveRate,
+        Rate,  Amount, CalculatedTax,     TaxDifference};
     Apply(definition, kListing, kItemDetail, kPayrollDetailReview);
     InheritLiabilityView(definition, parent);
     const bool defined =
-        DefineColumns(definition, CDispCalcPayrollTax::DisplayCalcPayrollTax() ? kWithCalculatedTax : kPlain) &&
+        DefineColumns(definition,
+                      CDispCalcPayrollTax::DisplayCalcPayrollTax() ? kWithCalculatedTax : kPlain) &&
         ModColWidthStdTxDict(definition, Modified, 1.5);
     AdjustReviewColumns(definition);
     return defined;

@@ -14,9 +14,15 @@ constexpr TemplateFacts SummaryFacts(ReportType type, const char* command, const
             .displayLayout = 10131};
 }
 
-constexpr TemplateFacts kSummaryFacts = SummaryFacts(ReportType::WorkersCompSummary, "velw:workers_comp_summary_report", "HAP_REPORTS_STDREP_WORKERSCOMP_SUMMARY");
-constexpr TemplateFacts kByEmployeeFacts = SummaryFacts(ReportType::WorkersCompByEmployee, "velw:workers_comp_summary_report_ee", "HAP_REPORTS_STDREP_WORKERSCOMP_SUMMARY_EE");
-constexpr TemplateFacts kByJobFacts = SummaryFacts(ReportType::WorkersCompByJob, "velw:workers_comp_summary_report_job", "HAP_REPORTS_STDREP_WORKERSCOMP_SUMMARY_JOB");
+constexpr TemplateFacts kSummaryFacts =
+    SummaryFacts(ReportType::WorkersCompSummary, "velw:workers_comp_summary_report",
+                 "HAP_REPORTS_STDREP_WORKERSCOMP_SUMMARY");
+constexpr TemplateFacts kByEmployeeFacts =
+    SummaryFacts(ReportType::WorkersCompByEmployee, "velw:workers_comp_summary_report_ee",
+                 "HAP_REPORTS_STDREP_WORKERSCOMP_SUMMARY_EE");
+constexpr TemplateFacts kByJobFacts =
+    SummaryFacts(ReportType::WorkersCompByJob, "velw:workers_comp_summary_report_job",
+                 "HAP_REPORTS_STDREP_WORKERSCOMP_SUMMARY_JOB");
 
 constexpr TemplateFacts kDetailFacts{
     .type = ReportType::WorkersCompDetail,
@@ -80,7 +86,8 @@ constexpr std::int16_t kOpenBalanceCaption = 174;
 constexpr std::int16_t kSalesPriceCaption = 166;
 
 bool DefineSummary(ReportDefTag* definition, AxisId rows, const char* helpKey) {
-    Apply(definition, kWorkersComp, kSummary, kPayItemLines, ReportSettings{.rowAxis = rows, .helpKey = helpKey});
+    Apply(definition, kWorkersComp, kSummary, kPayItemLines,
+          ReportSettings{.rowAxis = rows, .helpKey = helpKey});
     return true;
 }
 
@@ -109,15 +116,19 @@ WorkersCompDetailReport::WorkersCompDetailReport() : PayrollReportTemplate(kDeta
 bool WorkersCompDetailReport::DefineReport(ReportDefTag* definition) const {
     using enum ColumnId;
     Apply(definition, kWorkersComp, kDetail, ReportSettings{.helpKey = HelpKey()});
-    if (!DefineColumns(definition, {Label, Date, Type, Number, SourceName, PayItem, Amount, OvertimePremium, WorkersCompWages, Hours,
-                                    WorkersCompRate, WorkersCompPremium, ModificationFactor, AdjustedPremium}) ||
-        !ModColWidthStdTxDict(definition, BillingStatus, 0.75) || !ModColWidthStdTxDict(definition, ServiceDate, 0.75))
+    if (!DefineColumns(definition, {Label, Date, Type, Number, SourceName, PayItem, Amount, OvertimePremium,
+                                    WorkersCompWages, Hours, WorkersCompRate, WorkersCompPremium,
+                                    ModificationFactor, AdjustedPremium}) ||
+        !ModColWidthStdTxDict(definition, BillingStatus, 0.75) ||
+        !ModColWidthStdTxDict(definition, ServiceDate, 0.75))
         return false;
     SetCaption(definition, OpenBalance, kOpenBalanceCaption);
     SetCaption(definition, SalesPrice, kSalesPriceCaption);
     AddAttributes(definition, {Hours}, kTotals);
-    RemoveAttributes(definition, {OvertimePremium, WorkersCompWages, WorkersCompPremium, ModificationFactor, AdjustedPremium},
-                     TransDictEntry::kSortable);
+    RemoveAttributes(
+        definition,
+        {OvertimePremium, WorkersCompWages, WorkersCompPremium, ModificationFactor, AdjustedPremium},
+        TransDictEntry::kSortable);
     return true;
 }
 
@@ -132,10 +143,12 @@ bool WorkersCompListReport::DefineReport(ReportDefTag* definition) const {
     const auto id = [definition](ElementField field) {
         return definition->elementDictionary->GetRunTimeFieldId(ComponentType::Element, field);
     };
-    return DefineListReportTransDict(definition) && ModColWidthListRptTransDict(definition, id(NextRate), 1.5) &&
+    return DefineListReportTransDict(definition) &&
+           ModColWidthListRptTransDict(definition, id(NextRate), 1.5) &&
            ModColWidthListRptTransDict(definition, id(Description), 3.0) &&
-           SetMemEdListDict(definition, std::array{kLabelFieldId, id(Name), id(CurrentRate), id(CurrentRateDate), id(NextRate),
-                                                   id(NextRateDate), id(Description)});
+           SetMemEdListDict(definition,
+                            std::array{kLabelFieldId, id(Name), id(CurrentRate), id(CurrentRateDate),
+                                       id(NextRate), id(NextRateDate), id(Description)});
 }
 
 }  // namespace DDM

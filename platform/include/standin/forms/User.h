@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,15 @@ namespace standin {
 class FormDriver;
 
 enum class MessageKind { Information, Warning, Error };
+
+struct ReportTable;
+
+struct Progress {
+    std::string caption;
+    /// Zero when their number is not known.
+    std::int64_t steps = 0;
+    std::int64_t done = 0;
+};
 
 /// The person in front of the application: the console in velhost, a script in tests.
 /// Texts are Windows-1252.
@@ -24,6 +34,10 @@ public:
     /// Works a window that has opened. It is cancelled if it is still open on return.
     virtual void Operate(const FormDriver& /*window*/) {}
     virtual void ShowBusy(bool /*busy*/) {}
+    /// Null when the work has ended.
+    virtual void ShowProgress(const Progress* /*progress*/) {}
+    /// What a report window shows.
+    virtual void ShowReport(const ReportTable& /*report*/) {}
 };
 
 /// Answers the user it replaces. With none, messages go to the log and questions are declined.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <velquin/company/LineRequest.h>
 #include <velquin/company/TransactionData.h>
 
 #include <optional>
@@ -31,7 +32,7 @@ struct TCritType {
 
     /// Essentials reads about twice as fast. It fills a line's two ids, view, date, effective date,
     /// transaction name, payroll item, amount and wage base, and leaves the rest empty.
-    enum class Detail { Essentials, Everything };
+    enum class Detail { Essentials, EssentialsAndQuantity, Everything };
 
     void SetView(TViewBitset selected) { views = selected; }
     bool Selects(const TargetData& line) const;
@@ -45,4 +46,6 @@ struct TCritType {
     /// Bit 0 stands for the lines without a payroll item.
     std::optional<BitMap> payItems;
     Detail detail = Detail::Everything;
+    /// The report engine chooses the detail from this.
+    LineRequest request;
 };

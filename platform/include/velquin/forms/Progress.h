@@ -13,7 +13,9 @@ void EndWorking();
 /// A progress display for as long as it lives.
 class CWorking {
 public:
-    CWorking(HINSTANCE module, std::int32_t steps, Util::TextId caption) { DoWorking(module, steps, caption); }
+    CWorking(HINSTANCE module, std::int32_t steps, Util::TextId caption) {
+        DoWorking(module, steps, caption);
+    }
     CWorking(const CWorking&) = delete;
     CWorking& operator=(const CWorking&) = delete;
     ~CWorking() { EndWorking(); }

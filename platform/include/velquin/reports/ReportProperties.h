@@ -15,7 +15,8 @@ public:
     /// Null without a definition.
     static std::unique_ptr<CReportProperties> Create(ReportDefTag* definition,
                                                      PropertiesKind kind = PropertiesKind::Header);
-    CReportProperties(ReportDefTag& definition, PropertiesKind kind) : m_definition(definition), m_kind(kind) {}
+    CReportProperties(ReportDefTag& definition, PropertiesKind kind)
+        : m_definition(definition), m_kind(kind) {}
 
     PropertiesKind GetKind() const { return m_kind; }
     void SetTitle(const Util::TString& title);
