@@ -1,0 +1,67 @@
+#include "support/PayrollTest.h"
+#include "support/Process.h"
+
+#include <standin/company/CompanyFile.h>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class ReportCommand : public PayrollTest {
+protected:
+    ReportCommand() {
+        RecordPaycheck("2024-05-17"_date, {{salary, "20000"_usd}, {withholding, "-2200"_usd}});
+        standin::CloseCompanyFile();
+    }
+
+    ProcessResult Velhost(std::vector<std::string> words) const {
+        words.insert(words.begin(), {"--today", "2024-06-10"});
+        return RunVelhost(home, words);
+    }
+};
+
+TEST_F(ReportCommand, ListsEveryReportIdFirst) {
+    const std::string list = Velhost({"report"}).out;
+    EXPECT_EQ(std::ranges::count(list, '\n'), 72);
+    EXPECT_THAT(list, StartsWith("104  Payroll Summary\n"));
+    EXPECT_THAT(list, HasSubstr("\n427  California Retirement Savings\n"));
+}
+
+TEST_F(ReportCommand, PrintsATableOrCsv) {
+    EXPECT_THAT(Velhost({"report", "105"}).out, testing::EndsWith("Payroll Liability Balances (report 105)\n"
+                                                                  "Payroll of: 01/01/2024 - 05/31/2024\n"
+                                                                  "Prepared on 06/10/2024\n"
+                                                                  "\n"
+                                                                  "Row                          Amount\n"
+                                                                  "-------------------------  --------\n"
+                                                                  "Payroll Liabilities\n"
+                                                                  "  Federal Withholding      2,200.00\n"
+                                                                  "Total Payroll Liabilities  2,200.00\n"));
+    EXPECT_EQ(
+        Velhost({"--csv", "report", "105", "--to", "2024-05-17"}).out,
+        "Row,Amount\nPayroll Liabilities,\nFederal Withholding,2200.00\nTotal Payroll Liabilities,2200.00\n");
+    EXPECT_EQ(Velhost({"--csv", "report", "105", "--from", "2024-05-18"}).out,
+              "Row,Amount\nPayroll Liabilities,\nTotal Payroll Liabilities,0.00\n");
+    EXPECT_THAT(Velhost({"--csv", "open", "velw:item_employeepaydates"}).out,
+                HasSubstr("\n05/17/2024,,Ada Moss,"));
+}
+
+TEST_F(ReportCommand, RefusesInOneLine) {
+    home.Write("switches.ini", "[remote]\nenablePayrollPayChangeReport=0\nenableStateRetirementReport=0\n");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"report", "430"}, "There is no report 430."},
+        {{"report", "424"}, "Report 424 is switched off: PayChange reports are not enabled."},
+        {{"report", "427"}, "Report 427 is switched off: State Retirement reports are not enabled."},
+        {{"report", "104", "--from", "2024-05-02", "--to", "2024-05-01"},
+         "The range ends on 2024-05-01, before it begins on 2024-05-02."},
+    };
+    for (const auto& [words, reason] : cases) {
+        const ProcessResult result = Velhost(words);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "velhost: " + reason + "\n");
+    }
+}
+
+}  // namespace
