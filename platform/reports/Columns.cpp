@@ -21,6 +21,13 @@ Cell StateWorkedOf(Reader /*reader*/, Line line) {
     return StateNameFromStateType(CPayrollEmployee(line.Data().transactionName).GetStateWorked());
 }
 
+/// The quantity of other items is something else, such as the sales that a commission is paid on.
+Cell HoursOf(Reader /*reader*/, Line line) {
+    if (line.Data().quantity.IsEmpty()) return {};
+    const PayItemType type = line.GetPayItem().GetPayItemType();
+    return type == PayItemType::Hourly || type == PayItemType::Salary ? line.Data().quantity : BalType();
+}
+
 Cell RateOf(Reader /*reader*/, Line line) {
     const TargetData& data = line.Data();
     return data.rate.IsZero() && !data.percentageRate.IsZero() ? data.percentageRate.AsPercentage()
@@ -92,7 +99,7 @@ constexpr ColumnInfo kColumns[] = {
     {Cleared, kText, ClearedOf},
     {EffectiveDate, kText,
      [](Reader, Line line) -> Cell { return DateText(line.GetPayrollEffectiveDate()); }},
-    {Hours, kMoney, [](Reader, Line line) -> Cell { return line.Data().quantity; }},
+    {Hours, kMoney, HoursOf},
     {EffectiveRate, kRate, EffectiveRateOf},
     {Debit, kMoney, DebitOf},
     {Credit, kMoney, CreditOf},

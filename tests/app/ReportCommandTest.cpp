@@ -29,15 +29,16 @@ TEST_F(ReportCommand, ListsEveryReportIdFirst) {
 }
 
 TEST_F(ReportCommand, PrintsATableOrCsv) {
-    EXPECT_THAT(Velhost({"report", "105"}).out, testing::EndsWith("Payroll Liability Balances (report 105)\n"
-                                                                  "Payroll of: 01/01/2024 - 05/31/2024\n"
-                                                                  "Prepared on 06/10/2024\n"
-                                                                  "\n"
-                                                                  "Row                          Amount\n"
-                                                                  "-------------------------  --------\n"
-                                                                  "Payroll Liabilities\n"
-                                                                  "  Federal Withholding      2,200.00\n"
-                                                                  "Total Payroll Liabilities  2,200.00\n"));
+    EXPECT_THAT(Velhost({"report", "105"}).out,
+                testing::EndsWith("Payroll Liability Balances (report 105)\n"
+                                  "01/01/2024 - 05/31/2024, by the payroll paid for\n"
+                                  "Prepared on 06/10/2024\n"
+                                  "\n"
+                                  "Row                          Amount\n"
+                                  "-------------------------  --------\n"
+                                  "Payroll Liabilities\n"
+                                  "  Federal Withholding      2,200.00\n"
+                                  "Total Payroll Liabilities  2,200.00\n"));
     EXPECT_EQ(
         Velhost({"--csv", "report", "105", "--to", "2024-05-17"}).out,
         "Row,Amount\nPayroll Liabilities,\nFederal Withholding,2200.00\nTotal Payroll Liabilities,2200.00\n");

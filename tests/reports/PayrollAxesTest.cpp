@@ -15,15 +15,16 @@ constexpr DateRange kMay{CreateDate(1, 5, 2024), CreateDate(31, 5, 2024)};
 class PayrollAxes : public PayrollTest {
 protected:
     PayrollAxes() {
-        standin::Paycheck paycheck = MakePaycheck("2024-05-17"_date,
-                                                  {{salary, "1000"_usd},
-                                                   {.item = hourly, .amount = "200"_usd, .quantity = "8"_usd},
-                                                   {bonus, "50"_usd},
-                                                   {pension, "-100"_usd},
-                                                   {withholding, "-110"_usd},
-                                                   {dues, "-15"_usd},
-                                                   {mileage, "30"_usd}},
-                                                  {{companyTax, "-77.50"_usd}});
+        standin::Paycheck paycheck =
+            MakePaycheck("2024-05-17"_date,
+                         {{salary, "1000"_usd},
+                          {.item = hourly, .amount = "200"_usd, .quantity = "8"_usd},
+                          {bonus, "50"_usd},
+                          {pension, "-100"_usd},
+                          {withholding, "-110"_usd},
+                          {dues, "-15"_usd},
+                          {.item = mileage, .amount = "30"_usd, .quantity = "60"_usd}},
+                         {{companyTax, "-77.50"_usd}});
         paycheck.isDirectDeposit = true;
         standin::Record(paycheck);
     }
