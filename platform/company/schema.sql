@@ -136,7 +136,9 @@ CREATE TABLE preferences (
     server_next_payroll_item_id INTEGER NOT NULL DEFAULT 0,
     server_next_employee_id     INTEGER NOT NULL DEFAULT 0,
     server_next_payroll_tx_id   INTEGER NOT NULL DEFAULT 0,
-    server_next_paycheck_id     INTEGER NOT NULL DEFAULT 0
+    server_next_paycheck_id     INTEGER NOT NULL DEFAULT 0,
+    excludes_overtime_premium   INTEGER NOT NULL DEFAULT 0,
+    file_guid                   TEXT NOT NULL DEFAULT (lower(hex(randomblob(16))))
 );
 INSERT INTO preferences DEFAULT VALUES;
 
