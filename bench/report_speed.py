@@ -19,7 +19,7 @@ FLOOR_SQL = "SELECT payroll_item_id, transaction_date, SUM(amount_amt) FROM es_p
 LIMITS = {"104": (5, 200), "424": (8, 200)}
 # Ten times the employees may cost this many times the time.
 GROWTH = 12
-RUNS = 3
+RUNS = 5
 
 
 def measure(command):

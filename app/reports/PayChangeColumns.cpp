@@ -7,13 +7,16 @@ namespace {
 
 class PayChangeColumns final : public standin::ReportSupplier {
 public:
-    explicit PayChangeColumns(const ReportDefTag& definition) : m_definition(definition) {}
+    explicit PayChangeColumns(const ReportDefTag& definition) : m_definition(definition) {
+        CPayRaiseCalcHelper::Begin(&m_definition);
+    }
+    PayChangeColumns(const PayChangeColumns&) = delete;
+    PayChangeColumns& operator=(const PayChangeColumns&) = delete;
+    ~PayChangeColumns() override { CPayRaiseCalcHelper::End(&m_definition); }
 
     void StartRun(DateRange dates) override {
-        CPayRaiseCalcHelper::Begin(&m_definition);
         CPayRaiseCalcHelper::GeneratePayChangeReportData(dates.from, dates.to);
     }
-    void EndRun() override { CPayRaiseCalcHelper::End(&m_definition); }
 
     bool Includes(const TargType& line) override {
         return CPayRaiseCalcHelper::isValidTargetToInclude(line.GetTransRecNum(), line.GetRecNum());

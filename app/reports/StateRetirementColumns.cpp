@@ -8,13 +8,16 @@ namespace {
 /// A row for each employee, on the line that the calculator keys them by.
 class StateRetirementColumns final : public standin::ReportSupplier {
 public:
-    explicit StateRetirementColumns(ReportType report) : m_report(report) {}
+    explicit StateRetirementColumns(ReportType report) : m_report(report) {
+        StateReportFactory::Begin(m_report);
+    }
+    StateRetirementColumns(const StateRetirementColumns&) = delete;
+    StateRetirementColumns& operator=(const StateRetirementColumns&) = delete;
+    ~StateRetirementColumns() override { StateReportFactory::End(m_report); }
 
     void StartRun(DateRange dates) override {
-        StateReportFactory::Begin(m_report);
         StateReportFactory::GenerateStateRetirementReport(dates.from, dates.to, m_report);
     }
-    void EndRun() override { StateReportFactory::End(m_report); }
 
     bool Includes(const TargType& line) override {
         return StateReportFactory::isValidTarget(line.GetTransRecNum(), line.GetRecNum(), m_report);

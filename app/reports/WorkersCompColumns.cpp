@@ -19,10 +19,18 @@ constexpr std::pair<ColumnId, Figure> kFigureOfColumn[] = {
 class WorkersCompColumns final : public standin::ReportSupplier {
 public:
     explicit WorkersCompColumns(const ReportDefTag& definition)
-        : m_definition(definition), m_modFactorHandler(&definition) {}
+        : m_definition(definition), m_modFactorHandler(&definition) {
+        WorkersCompCalcHelper::Begin(&m_definition);
+    }
+    WorkersCompColumns(const WorkersCompColumns&) = delete;
+    WorkersCompColumns& operator=(const WorkersCompColumns&) = delete;
+    ~WorkersCompColumns() override { WorkersCompCalcHelper::End(&m_definition); }
 
-    void StartRun(DateRange /*dates*/) override { WorkersCompCalcHelper::Begin(&m_definition); }
-    void EndRun() override { WorkersCompCalcHelper::End(&m_definition); }
+    /// The codes' rates may have changed since the last run, and another user may have changed the factor.
+    void StartRun(DateRange /*dates*/) override {
+        WorkersCompCalcHelper::MaybeSignalRefresh(EdListTypeType::WorkersCompCode);
+        WorkersCompCalcHelper::MaybeSignalModFactorRefresh();
+    }
 
     std::optional<standin::ReportCell> Cell(ColumnId column, const TargType& line) override {
         for (const auto& [id, figure] : kFigureOfColumn)

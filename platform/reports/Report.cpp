@@ -129,8 +129,6 @@ ReportTable Report::RunOverLines() {
     for (Axis* axis : axes) axis->ClearTCrit();
 
     m_supplier->StartRun(dates);
-    const std::unique_ptr<ReportSupplier, void (*)(ReportSupplier*)> running(
-        m_supplier.get(), [](ReportSupplier* supplier) { supplier->EndRun(); });
     CellReader cells(lines, *m_supplier);
     return m_definition.kind == ReportKind::Summary
                ? LayOutSummary(lines, cells, *m_rows, *m_columns, subColumns)

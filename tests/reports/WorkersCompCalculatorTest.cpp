@@ -3,7 +3,9 @@
 
 #include <tamsel/reports.h>
 
+#include <standin/forms/AppMessages.h>
 #include <velquin/payroll/WorkersCompManager.h>
+#include <velquin/reports/ReportWindows.h>
 
 namespace {
 
@@ -153,7 +155,21 @@ TEST_F(WorkersCompCalculator, TheFiguresOfUnusualLines) {
     WorkersCompCalcHelper::End(&summary);
 }
 
-TEST_F(WorkersCompCalculator, AChangedFactorRebuildsTheOpenReportsButNotOneBeingBuilt) {
+TEST_F(WorkersCompCalculator, AnOpenReportIsShownAgainWhenTheFactorChanges) {
+    PayTheMonth();
+    const ReportDates may = CustomDates(kMay);
+    ASSERT_NE(CreateStdReport(ReportType::WorkersCompSummary, &may), nullptr);
+    standin::ProcessAppMessages();
+    ASSERT_THAT(user.reports, testing::SizeIs(1));
+    EXPECT_EQ(FigureOf(user.reports[0], "Total", "Adj. WC Premium"), "253"_usd);
+
+    ASSERT_TRUE(manager.SaveModFactor("2024-01-01"_date, "0.8"_usd).Succeeded());
+    standin::ProcessAppMessages();
+    ASSERT_THAT(user.reports, testing::SizeIs(2));
+    EXPECT_EQ(FigureOf(user.reports[1], "Total", "Adj. WC Premium"), "202.4"_usd);
+}
+
+TEST_F(WorkersCompCalculator, AChangedFactorIsReadAtTheNextFigure) {
     ReportDisplayTag display;
     ReportDefTag definition{.type = ReportType::WorkersCompSummary, .display = &display};
     const CRptModFactorHandler handler(&definition);

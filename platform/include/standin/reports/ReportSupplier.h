@@ -15,9 +15,8 @@ class ReportSupplier {
 public:
     virtual ~ReportSupplier() = default;
 
-    /// Before each run, and after it, also one that failed.
+    /// Before each run.
     virtual void StartRun(DateRange /*dates*/) {}
-    virtual void EndRun() {}
     /// Asked about each line that meets the report's criteria.
     virtual bool Includes(const TargType& /*line*/) { return true; }
     /// Nothing leaves the cell to the engine. A transaction report asks in the order of its rows; a summary
