@@ -148,6 +148,21 @@ TEST_F(PayChangeCalculator, ComparesEachRateWithTheConfirmedOneBefore) {
     }
 }
 
+TEST_F(PayChangeCalculator, LeavesOutPeriodsOfNoFrequencyAndPaychecksForEarlierPeriods) {
+    // A quarter, 32 days, 33 days and two weeks.
+    const std::vector<TransPtrType> lines = Record({{Day(1, 1), Day(31), {{"hourly", "21"}}},
+                                                    {Day(1, 4), Day(3, 5), {{"hourly", "20"}}},
+                                                    {Day(4, 5), Day(6, 6), {{"hourly", "22"}}},
+                                                    {Day(7, 6), Day(20, 6), {{"hourly", "23"}}}});
+    EXPECT_THAT(Rows(lines), ElementsAre(std::string("+-|21.00|-|") + kBaseline, "+21.00|20.00|-4.76|",
+                                         " |||", "+20.00|23.00|15.00|"));
+
+    // The first check was paid on 1 April, for a period that ended before the range.
+    ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(Day(1, 4), Day(30, 6)));
+    EXPECT_EQ(CPayRaiseCalcHelper::GetPreviousRate(lines[0]), "");
+    EXPECT_EQ(CPayRaiseCalcHelper::GetPreviousRate(lines[1]), "-");
+}
+
 TEST_F(PayChangeCalculator, ASalaryIsComparedAsAYearsPay) {
     struct Case {
         const char* name;

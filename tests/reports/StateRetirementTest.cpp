@@ -72,6 +72,19 @@ TEST_F(StateRetirement, TotalsWhatEachEmployeeSavedUnderEitherCode) {
     EXPECT_EQ(RowOf(ada), "Ada Moss  164.00") << "Without dates, every day counts";
 }
 
+TEST_F(StateRetirement, OnlyTheFirstItemOfACodeAndPaychecksForTheRangeCount) {
+    const RecordNumber second = AddSavings("CalSavers (second)", "calsav");
+    const TransPtrType ada = Pay("2024-05-03"_date, employee, {{calSavers, "-30"_usd}, {second, "-7"_usd}});
+    standin::Paycheck late = MakePaycheck("2024-05-02"_date, {{salary, "1000"_usd}, {calSavers, "-40"_usd}});
+    late.periodBegin = "2024-04-01"_date;
+    late.periodEnd = "2024-04-30"_date;
+    standin::Record(late);
+
+    ASSERT_TRUE(
+        StateReportFactory::GenerateStateRetirementReport("2024-05-01"_date, "2024-05-31"_date, kCalifornia));
+    EXPECT_EQ(RowOf(ada), "Ada Moss  30.00");
+}
+
 TEST_F(StateRetirement, AStateWithoutItsItemHasNoRows) {
     StateReportFactory::Begin(kOregon);
     const TransPtrType ada = Pay("2024-05-03"_date, employee, {{calSavers, "-30"_usd}});
