@@ -10,7 +10,7 @@
 
 namespace {
 
-WorkersCompCalcHelper* g_calculator = nullptr;
+std::unique_ptr<WorkersCompCalcHelper> g_calculator;
 int g_openReports = 0;
 bool g_ratesChanged = false;
 bool g_modFactorChanged = false;
@@ -48,13 +48,13 @@ WorkersCompCalcHelper::~WorkersCompCalcHelper() {
 
 void WorkersCompCalcHelper::Begin(const ReportDefTag* definition) {
     if (!IsWorkersCompReport(definition)) return;
-    if (g_openReports == 0) g_calculator = new WorkersCompCalcHelper;
+    if (g_openReports == 0) g_calculator.reset(new WorkersCompCalcHelper);
     ++g_openReports;
 }
 
 void WorkersCompCalcHelper::End(const ReportDefTag* definition) {
     if (!IsWorkersCompReport(definition) || g_openReports == 0) return;
-    if (--g_openReports == 0) delete std::exchange(g_calculator, nullptr);
+    if (--g_openReports == 0) g_calculator.reset();
 }
 
 bool WorkersCompCalcHelper::IsWorkersCompReport(const ReportDefTag* definition) {
@@ -68,7 +68,7 @@ bool WorkersCompCalcHelper::IsWorkersCompReport(const ReportDefTag* definition) 
 const BalType& WorkersCompCalcHelper::FigureOf(const TargType* line, BalType WorkersCompCalcHelper::*figure) {
     if (!line || !g_calculator) return g_emptyDollar;
     g_calculator->CalculateWCAmounts(*line);
-    return g_calculator->*figure;
+    return (*g_calculator).*figure;
 }
 
 const BalType& WorkersCompCalcHelper::GetWCWages(const TargType* line) {
