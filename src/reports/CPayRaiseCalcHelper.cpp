@@ -19,8 +19,6 @@ constexpr const char* kNoCalculator = "PayChange Report Helper class not instant
 // The payroll item types of earnings whose rates the report compares.
 constexpr PayItemType kComparedTypes[] = {PayItemType::Salary, PayItemType::Hourly, PayItemType::Commission,
                                           PayItemType::Bonus};
-constexpr std::int16_t kSemiMonthly = 24;
-constexpr std::int16_t kBiWeekly = 26;
 /// A pay period is at most a month long, a quarter or a year.
 constexpr std::int32_t kLongestMonthlyPeriod = 32;
 
@@ -115,7 +113,7 @@ void CPayRaiseCalcHelper::GetPayScheduleList() {
     if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetPayScheduleList");
     for (const DQE::IDBResultSetRow& row : query.Rows()) {
         const ScheduleRow schedule{row.GetInt(0), row.GetSmallInt(1), row.GetDateType(2)};
-        if (schedule.frequency == kSemiMonthly || schedule.frequency == kBiWeekly)
+        if (schedule.frequency == PayPeriods::kSemiMonthly || schedule.frequency == PayPeriods::kBiWeekly)
             m_paySchedules[schedule.frequency].push_back(schedule);
     }
 }

@@ -13,16 +13,7 @@
 
 namespace {
 
-enum Frequency : std::int32_t {
-    kAnnual = 1,
-    kQuarterly = 4,
-    kMonthly = 12,
-    kSemiMonthly = 24,
-    kBiWeekly = 26,
-    kWeekly = 52,
-    kDaily = 365,
-    kUndefined = 32767,
-};
+using namespace PayPeriods;
 
 /// A daily rate is paid on working days.
 constexpr std::int64_t kWorkingDaysInYear = 260;
