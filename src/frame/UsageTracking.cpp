@@ -1,4 +1,4 @@
-#include <tamsel/frame/UsageTracking.h>
+#include "frame/UsageEvents.h"
 
 #include <velquin/base/Factories.h>
 #include <velquin/windows/Rpc.h>
