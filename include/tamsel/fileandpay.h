@@ -13,3 +13,4 @@
 #include <tamsel/fileandpay/PaymentPeriodAdapters.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 #include <tamsel/fileandpay/gateway/ProcessorAdapters.h>
+#include <tamsel/fileandpay/gateway/VendorPaymentAdapters.h>
