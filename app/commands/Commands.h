@@ -9,11 +9,18 @@ Command RunReportCommand();
 Command OpenCommand();
 Command DatesTestCommand();
 Command NewCommand();
+Command RepairCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(), ShowCommand(), RunReportCommand(), OpenCommand(), DatesTestCommand(),
+        NewCommand(),
+        ShowCommand(),
+        RunReportCommand(),
+        OpenCommand(),
+        DatesTestCommand(),
+        // Support tools
+        RepairCommand(),
     };
 }
 

@@ -4,4 +4,6 @@
 
 #include <tamsel/diagnostics/DBPaycheckAnalyze.h>
 #include <tamsel/diagnostics/PaycheckAnalyzer.h>
+#include <tamsel/diagnostics/PayrollDataSync.h>
+#include <tamsel/diagnostics/PayrollSubscriptionInfo.h>
 #include <tamsel/diagnostics/TaxFormDebug.h>
