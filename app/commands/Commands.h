@@ -10,6 +10,7 @@ Command OpenCommand();
 Command DatesTestCommand();
 Command NewCommand();
 Command RepairCommand();
+Command DumpCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
@@ -21,6 +22,7 @@ inline std::vector<Command> AllCommands() {
         DatesTestCommand(),
         // Support tools
         RepairCommand(),
+        DumpCommand(),
     };
 }
 

@@ -34,5 +34,6 @@ void AddPayrollItems(const Plan& plan);
 void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);
+void AddTaxForms(const Plan& plan);
 
 }  // namespace velhost::sample

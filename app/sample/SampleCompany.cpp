@@ -17,6 +17,7 @@ void AddEverything(const Plan& plan) {
     AddWorkersCompCodes(plan);
     AddEmployees(plan);
     AddPaychecks(plan);
+    AddTaxForms(plan);
 }
 
 }  // namespace

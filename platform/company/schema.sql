@@ -334,3 +334,20 @@ CREATE TABLE payroll_status_value (
     value   TEXT NOT NULL,
     PRIMARY KEY (section, key)
 );
+
+-- The payroll tax forms that were filed, and the templates that they are filled in from.
+CREATE TABLE payroll_tax_form (
+    tax_form_id     INTEGER PRIMARY KEY,
+    name            TEXT NOT NULL,
+    agency          TEXT NOT NULL,
+    period_end_date TEXT,
+    filed_date      TEXT,
+    status          TEXT NOT NULL
+);
+
+CREATE TABLE payroll_tax_form_template (
+    template_id INTEGER PRIMARY KEY,
+    name        TEXT NOT NULL,
+    agency      TEXT NOT NULL,
+    version     TEXT NOT NULL
+);

@@ -1,4 +1,5 @@
 #include "app/Errors.h"
+#include "app/commands/Commands.h"
 #include "support/PayrollTest.h"
 #include "support/Process.h"
 #include "support/Values.h"
@@ -7,6 +8,7 @@
 #include <tamsel/diagnostics/PayrollSubscriptionInfo.h>
 
 #include <standin/company/CompanyFile.h>
+#include <standin/company/EmbeddedSqlControl.h>
 #include <standin/company/Users.h>
 #include <standin/forms/FormScript.h>
 #include <standin/payroll/Restrictions.h>
@@ -231,6 +233,18 @@ TEST_F(DataSyncTool, VelhostRepairListsAndFixRemovesOnlyWhenConfirmed) {
 
     Sql("DROP TABLE es_liability_payment_header");
     EXPECT_EQ(RunVelhost(home, {"repair"}).exitCode, 1);
+}
+
+TEST_F(DataSyncTool, VelhostRepairFailsWhenTheFixFails) {
+    standin::SetEmbeddedSqlGate([](std::string_view step) { return !step.starts_with("DELETE FROM"); });
+    const auto before = Paychecks();
+    user.answers = {true};
+    velhost::Arguments arguments;
+    arguments.Set("--fix", {"yes"});
+
+    EXPECT_THROW(velhost::RepairCommand().run(host, arguments), velhost::Failure);
+    standin::SetEmbeddedSqlGate({});
+    EXPECT_EQ(Paychecks(), before);
 }
 
 }  // namespace
