@@ -11,18 +11,13 @@ Command DatesTestCommand();
 Command NewCommand();
 Command RepairCommand();
 Command DumpCommand();
+Command TaxFormDebugCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(),
-        ShowCommand(),
-        RunReportCommand(),
-        OpenCommand(),
-        DatesTestCommand(),
-        // Support tools
-        RepairCommand(),
-        DumpCommand(),
+        NewCommand(),       ShowCommand(),   RunReportCommand(), OpenCommand(),
+        DatesTestCommand(), RepairCommand(), DumpCommand(),      TaxFormDebugCommand(),
     };
 }
 

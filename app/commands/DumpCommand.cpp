@@ -2,7 +2,9 @@
 #include "app/commands/Commands.h"
 
 #include <tamsel/diagnostics/DumpDataHelper.h>
+#include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
+#include <velquin/base/ReDirectFile.h>
 #include <velquin/company/EdList.h>
 
 namespace velhost {
@@ -29,8 +31,23 @@ const std::vector<Dump>& Dumps() {
     return kDumps;
 }
 
+/// Both stores as CSV files, and their tables in the log.
+void DumpYearToDate() {
+    Require(VelPDumpPayrollYTD());
+    DumpYTDInfo();
+    DumpYTDSchemaInfo();
+    const Util::TString folder =
+        Util::ReDirectFile::GetReDirectFileInstance()->GetDirectoryFromId(Util::RedirectedFolder::Logs);
+    for (const char* file : {"velp_ytd_schema_dump.log", "velp_ytd_blob_dump.log"})
+        PrintLine((folder + file).c_str());
+}
+
 void RunDump(Host& host, const Arguments& arguments) {
     const std::string wanted = *arguments.Text("WHAT");
+    if (wanted == "ytd") {
+        host.OpenCompany();
+        return DumpYearToDate();
+    }
     for (const Dump& dump : Dumps()) {
         if (wanted != dump.name) continue;
         host.OpenCompany();
@@ -47,7 +64,7 @@ void RunDump(Host& host, const Arguments& arguments) {
 Command DumpCommand() {
     return {"dump",
             "Write a dump for support staff, and print its path",
-            {{"WHAT", Parameter::Kind::Required, "items, forms or templates"}},
+            {{"WHAT", Parameter::Kind::Required, "items, forms, templates or ytd"}},
             RunDump};
 }
 

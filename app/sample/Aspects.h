@@ -35,5 +35,7 @@ void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);
 void AddTaxForms(const Plan& plan);
+/// Last: the figures of the paychecks.
+void AddYearToDate(const Plan& plan);
 
 }  // namespace velhost::sample

@@ -18,6 +18,7 @@ void AddEverything(const Plan& plan) {
     AddEmployees(plan);
     AddPaychecks(plan);
     AddTaxForms(plan);
+    AddYearToDate(plan);
 }
 
 }  // namespace

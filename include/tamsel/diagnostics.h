@@ -8,3 +8,4 @@
 #include <tamsel/diagnostics/PayrollDataSync.h>
 #include <tamsel/diagnostics/PayrollSubscriptionInfo.h>
 #include <tamsel/diagnostics/TaxFormDebug.h>
+#include <tamsel/diagnostics/VelPayrollYTDDump.h>

@@ -3,7 +3,7 @@
 
 #include <standin/payroll/TaxForms.h>
 #include <velquin/base/Xml.h>
-#include <velquin/payroll/TaxForms.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 namespace {
 

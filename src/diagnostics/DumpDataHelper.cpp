@@ -6,7 +6,7 @@
 #include <velquin/base/Xml.h>
 #include <velquin/company/CAbstractEdListElement.h>
 #include <velquin/forms/ExecuteCommand.h>
-#include <velquin/payroll/TaxForms.h>
+#include <velquin/payroll/BusinessObjects.h>
 #include <velquin/windows/DataResources.h>
 #include <velquin/windows/Modules.h>
 

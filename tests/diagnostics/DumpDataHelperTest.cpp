@@ -98,6 +98,10 @@ TEST_F(DataDumps, VelhostPrintsWhereTheDumpIs) {
     const ProcessResult dumped = RunVelhost(home, {"dump", "templates"});
     EXPECT_EQ(dumped.exitCode, 0) << dumped.err;
     EXPECT_EQ(dumped.out, home.Path("Payroll_Tax_Form_Templates.xml") + "\n");
+    const ProcessResult yearToDate = RunVelhost(home, {"dump", "ytd"});
+    EXPECT_EQ(yearToDate.exitCode, 0) << yearToDate.err;
+    EXPECT_EQ(yearToDate.out, home.Path("logs/velp_ytd_schema_dump.log") + "\n" +
+                                  home.Path("logs/velp_ytd_blob_dump.log") + "\n");
     EXPECT_EQ(RunVelhost(home, {"dump", "everything"}).exitCode, 2);
 }
 

@@ -56,9 +56,3 @@ class VelPayrollTaxFormTemplateBusinessObject {
 public:
     HRESULT GetCollection(std::vector<VelPayrollTaxFormTemplate>& templates) const;
 };
-
-class VelBusinessObjectFactory {
-public:
-    static VelPayrollTaxFormBusinessObject* GetVelPayrollTaxFormBusinessObject();
-    static VelPayrollTaxFormTemplateBusinessObject* GetVelPayrollTaxFormTemplateBusinessObject();
-};
