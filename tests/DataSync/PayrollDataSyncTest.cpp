@@ -10,6 +10,7 @@
 #include <standin/company/CompanyFile.h>
 #include <standin/company/EmbeddedSqlControl.h>
 #include <standin/company/Users.h>
+#include <standin/forms/AppMessages.h>
 #include <standin/forms/FormScript.h>
 #include <standin/payroll/Restrictions.h>
 #include <standin/payroll/Subscription.h>
@@ -139,6 +140,19 @@ TEST_F(DataSyncTool, FindThenFixListsTheTransactionsAndShowsTheReportOnceClosed)
     EXPECT_THAT(user.notices, Contains(HasSubstr("browser")));
     EXPECT_TRUE(home.Has("reports/Paychecks_Removed.txt"));
     EXPECT_FALSE(PSRestrictionsPasswordManager::IsSuspended());
+}
+
+TEST_F(DataSyncTool, TheQueuedMessageOpensTheToolOnceTheGateIsPassed) {
+    for (const bool suspended : {false, true}) {
+        if (suspended)
+            standin::SuspendRestrictions();
+        else
+            PSRestrictionsPasswordManager::Unsuspend();
+        const FormScript script([](const FormDriver& window) { window.SelectTab("Damaged"); });
+        new DelayedPayrollSyncTool;
+        standin::ProcessAppMessages();
+        EXPECT_EQ(script.WindowCount(), suspended ? 1 : 0);
+    }
 }
 
 TEST_F(DataSyncTool, FindingNothingLeavesFixDisabledAndClosingShowsNoReport) {
