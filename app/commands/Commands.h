@@ -9,11 +9,15 @@ Command RunReportCommand();
 Command OpenCommand();
 Command DatesTestCommand();
 Command NewCommand();
+Command RepairCommand();
+Command DumpCommand();
+Command TaxFormDebugCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(), ShowCommand(), RunReportCommand(), OpenCommand(), DatesTestCommand(),
+        NewCommand(),       ShowCommand(),   RunReportCommand(), OpenCommand(),
+        DatesTestCommand(), RepairCommand(), DumpCommand(),      TaxFormDebugCommand(),
     };
 }
 

@@ -34,5 +34,8 @@ void AddPayrollItems(const Plan& plan);
 void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);
+void AddTaxForms(const Plan& plan);
+/// Last: the figures of the paychecks.
+void AddYearToDate(const Plan& plan);
 
 }  // namespace velhost::sample

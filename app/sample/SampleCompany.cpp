@@ -17,6 +17,8 @@ void AddEverything(const Plan& plan) {
     AddWorkersCompCodes(plan);
     AddEmployees(plan);
     AddPaychecks(plan);
+    AddTaxForms(plan);
+    AddYearToDate(plan);
 }
 
 }  // namespace
