@@ -4,6 +4,7 @@
 
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/ComplianceAdapters.h>
+#include <tamsel/fileandpay/ComplianceDataHelper.h>
 #include <tamsel/fileandpay/EnrollmentAdapters.h>
 #include <tamsel/fileandpay/FileAndPayComAdapter.h>
 #include <tamsel/fileandpay/FileAndPayComFacade.h>

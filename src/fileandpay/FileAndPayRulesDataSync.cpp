@@ -1,3 +1,5 @@
+#include "fileandpay/WriteLock.h"
+
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FileAndPayRulesDataSync.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
@@ -14,30 +16,10 @@ namespace {
 
 constexpr Util::LogChannel kLog{"fileandpayrulesdatasync", Util::LogLevel::Error, Util::LogEvent::General};
 
-/// Holds an element's write lock for as long as it lives.
-class WriteLock {
-public:
-    explicit WriteLock(CAbstractEdListElement& element) : m_element(element) {
-        LockReturnInfoType info;
-        m_granted = element.AcquireWriteLock(&info) && info.IsGranted();
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-    ~WriteLock() {
-        if (m_granted) m_element.ReleaseWriteLock();
-    }
-
-    bool Granted() const { return m_granted; }
-
-private:
-    CAbstractEdListElement& m_element;
-    bool m_granted = false;
-};
-
 /// Writes an element under its write lock, once `change` has set it.
 template <class Change>
 HRESULT WriteLocked(CAbstractEdListElement& element, const char* refusal, Change change) {
-    const WriteLock lock(element);
+    const FileAndPay::WriteLock lock(element);
     if (!lock.Granted()) {
         Util::Log(kLog)("%s", refusal);
         return E_ACCESSDENIED;

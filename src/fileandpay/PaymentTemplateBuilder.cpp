@@ -1,3 +1,5 @@
+#include "fileandpay/WriteLock.h"
+
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/PaymentTemplateBuilder.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
@@ -22,24 +24,6 @@ std::pair<Util::TString, Util::TString> RulesTemplateOfLaw(std::int32_t law) {
     const bool described = SUCCEEDED(rules->GetPaymentTemplate(ids.front(), payment));
     return {ids.front(), described ? payment.GetDescription() : Util::TString()};
 }
-
-/// Holds a lock for as long as it lives.
-class ElementLock {
-public:
-    explicit ElementLock(CAbstractEdListElement& element) : m_element(element) {
-        LockReturnInfoType info;
-        m_granted = element.AcquireWriteLock(&info) && info.IsGranted();
-    }
-    ElementLock(const ElementLock&) = delete;
-    ElementLock& operator=(const ElementLock&) = delete;
-    ~ElementLock() { m_element.ReleaseAllLocks(); }
-
-    bool Granted() const { return m_granted; }
-
-private:
-    CAbstractEdListElement& m_element;
-    bool m_granted = false;
-};
 
 }  // namespace
 
@@ -89,7 +73,7 @@ HRESULT PaymentTemplateAbstractBuilder::BuildPaymentTemplate() {
         return E_ACCESSDENIED;
     }
     CPaymentTemplate fresh(kNewRecordNumber);
-    const ElementLock elementLock(fresh);
+    const FileAndPay::WriteLock elementLock(fresh);
     if (!elementLock.Granted()) {
         Util::Log(kLog)("Can not lock the payment template element.");
         return E_ACCESSDENIED;
