@@ -16,3 +16,4 @@
 #include <tamsel/fileandpay/PaymentTemplateBuilder.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 #include <tamsel/fileandpay/gateway/ProcessorAdapters.h>
+#include <tamsel/fileandpay/gateway/VendorPaymentAdapters.h>
