@@ -4,6 +4,7 @@
 #include <tamsel/fileandpay/PaymentTemplateBuilder.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 
+#include <velquin/base/Guid.h>
 #include <velquin/base/Log.h>
 #include <velquin/base/Strings.h>
 #include <velquin/company/EdListViewIter.h>
@@ -96,7 +97,7 @@ PaymentTemplateTypeType PaymentTemplateAbstractBuilder::GetPaymentTemplateType()
 const CPaymentTemplate& PaymentTemplateAbstractBuilder::GetPaymentTemplate() const { return m_template; }
 bool PaymentTemplateAbstractBuilder::IsPaymentTemplateNew() const { return m_isPaymentTemplateNew; }
 
-Util::TString PaymentTemplateAbstractBuilder::BuildPaymentTemplateName() { return Util::NewGuidText(); }
+Util::TString PaymentTemplateAbstractBuilder::BuildPaymentTemplateName() { return Util::Guid().ToString(); }
 
 Util::TString PaymentTemplateAbstractBuilder::GetNonDuplicateName(CPaymentTemplate* element,
                                                                   const Util::TString& base) {
