@@ -159,6 +159,14 @@ TEST_F(StartupTest, ASubmitMethodCastsOnlyToTheVersionsThatItsObjectHas) {
     DateType32 settlement;
     EXPECT_EQ(newest->GetDefaultSettlementDate(settlement), S_OK);
     EXPECT_EQ(settlement, "2024-06-17"_date);
+    // A day before the earliest, or no business day, cannot be the settlement day.
+    for (const auto& [day, expected] :
+         {std::pair{"2024-06-14"_date, false}, std::pair{"2024-06-15"_date, false},
+          std::pair{"2024-06-17"_date, true}, std::pair{"2024-06-19"_date, false}}) {
+        bool valid = !expected;
+        EXPECT_EQ(newest->ValidateSettlementDate(day, valid), S_OK);
+        EXPECT_EQ(valid, expected) << testing::PrintToString(day);
+    }
 
     faults.Withhold<Rules::ISubmitMethod4>();
     EXPECT_EQ(Versions().CastToISubmitMethod4(method), nullptr);
