@@ -175,3 +175,23 @@ TEST_F(StartupTest, ASubmitMethodCastsOnlyToTheVersionsThatItsObjectHas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostStartup, AHostStartsTheRulesSideWithTheCompanyAndEndsItWithItself) {
+    const TempFolder home;
+    LogCapture log;
+    const int before = standin::ComInitializeCount();
+    {
+        velhost::Host host({.home = home.Path()});
+        host.OpenCompany();
+        EXPECT_TRUE(Facade().IsComWorking());
+        EXPECT_EQ(GetPPayrollDynPrefs()->GetEfpRulesDataSourceVersion().View(),
+                  standin::SampleRulesVersion());
+    }
+    // The version manager keeps COM for the life of the process.
+    EXPECT_EQ(standin::ComInitializeCount(), before + 1);
+    EXPECT_FALSE(Facade().ReleaseAllComObjects());
+}
+
+}  // namespace
