@@ -54,6 +54,8 @@ TEST_F(RulesDataSyncTest, ANewRulesVersionRepairsWhatTheRulesNoLongerAccept) {
         "UPDATE payment_template SET rules_submit_method_id = 'FAX' WHERE name = 'CA Withholding';"
         "UPDATE payment_template SET rules_frequency_id = 'FED-DAILY' WHERE name = 'Federal 941/944/943';"
         "UPDATE payment_template SET rules_submit_method_id = 'FAX' WHERE name = 'Health Insurance';"
+        "UPDATE payment_template SET uses_preferred_dates = 1, user_frequency = 2 WHERE name = 'CA "
+        "Unemployment';"
         "UPDATE payroll_item SET payment_template_id = (SELECT payment_template_id FROM payment_template "
         "    WHERE name = 'Federal 941/944/943') WHERE name = 'CA Withholding';"
         "UPDATE payroll_tax_form_template SET rules_submit_method_id = 'FAX', rules_frequency_id = 'WEEKLY' "
@@ -64,6 +66,11 @@ TEST_F(RulesDataSyncTest, ANewRulesVersionRepairsWhatTheRulesNoLongerAccept) {
     EXPECT_EQ(TemplateRow("Federal Unemployment (940)"), "2|||");
     EXPECT_EQ(TemplateRow("CA Withholding"), "1|CA-PIT|CA-MONTHLY|");
     EXPECT_EQ(TemplateRow("Federal 941/944/943"), "1|FED-941||EFE-EPAY");
+    // The state does not let its unemployment be paid by the user's schedule.
+    EXPECT_EQ(TemplateRow("CA Unemployment"), "1|CA-UI||EFE-EPAY");
+    EXPECT_THAT(Sql("SELECT uses_preferred_dates, user_frequency FROM payment_template WHERE name = 'CA "
+                    "Unemployment'"),
+                ElementsAre("0|0"));
     // A template that the user keeps is none of the rules' business.
     EXPECT_EQ(TemplateRow("Health Insurance"), "2|||FAX");
     EXPECT_EQ(TemplateOfItem(kStateWithholding), "CA Withholding");
