@@ -14,6 +14,7 @@ void AddEverything(const Plan& plan) {
     AddBooks(plan);
     AddSubscription(plan);
     AddPayrollItems(plan);
+    AddPaymentTemplates(plan);
     AddWorkersCompCodes(plan);
     AddEmployees(plan);
     AddPaychecks(plan);
