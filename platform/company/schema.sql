@@ -345,7 +345,7 @@ CREATE TABLE payroll_status_value (
     PRIMARY KEY (section, key)
 );
 
--- The payroll tax forms that were filed, and the templates that they are filled in from.
+-- The payroll tax forms that were filed.
 CREATE TABLE payroll_tax_form (
     tax_form_id     INTEGER PRIMARY KEY,
     name            TEXT NOT NULL,
@@ -353,13 +353,6 @@ CREATE TABLE payroll_tax_form (
     period_end_date TEXT,
     filed_date      TEXT,
     status          TEXT NOT NULL
-);
-
-CREATE TABLE payroll_tax_form_template (
-    template_id INTEGER PRIMARY KEY,
-    name        TEXT NOT NULL,
-    agency      TEXT NOT NULL,
-    version     TEXT NOT NULL
 );
 
 -- Year-to-date figures, as the payroll keeps them up from its paychecks, in two stores that must agree. The

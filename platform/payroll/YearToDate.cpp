@@ -102,8 +102,8 @@ HRESULT VelPayrollYTDBusinessObject::GetCollection(std::vector<VelPayrollYTD>& r
     return S_OK;
 }
 
-VelPayrollYTDBusinessObject* VelBusinessObjectFactory::GetVelPayrollYTDBusinessObject() {
-    return &standin::ProcessWide<VelPayrollYTDBusinessObject>();
+VelPayrollYTDBusinessObject& VelBusinessObjectFactory::GetVelPayrollYTDBusinessObject() {
+    return standin::ProcessWide<VelPayrollYTDBusinessObject>();
 }
 
 std::vector<std::int32_t> VelPayrollYTDGetYearList() {

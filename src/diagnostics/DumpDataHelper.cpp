@@ -25,9 +25,9 @@ constexpr std::string_view kStylesheetEnd = "</xsl:stylesheet>";
 
 /// Appends every record of the business object, as its own text.
 template <class Record, class BusinessObject>
-void WriteRecords(const BusinessObject* records, const Util::TString& filePath) {
+void WriteRecords(const BusinessObject& records, const Util::TString& filePath) {
     std::vector<Record> collection;
-    if (!records || records->GetCollection(collection) < 0) return;
+    if (records.GetCollection(collection) < 0) return;
     for (const Record& record : collection) DumpToFile(filePath, record.ToString());
 }
 

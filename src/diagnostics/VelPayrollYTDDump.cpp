@@ -146,7 +146,7 @@ Util::Status VelPayrollYTDCompareDump::Dump() {
 
 Util::Status VelPayrollYTDSchemaCompareDump::Populate() {
     std::vector<VelPayrollYTD> records;
-    if (VelBusinessObjectFactory::GetVelPayrollYTDBusinessObject()->GetCollection(records) < 0) {
+    if (VelBusinessObjectFactory::GetVelPayrollYTDBusinessObject().GetCollection(records) < 0) {
         Util::Log(kFailures)("Failed when calling GetAll() method on VelPayrollYTDDAO .");
         return Util::Status::Failure("the year-to-date schema cannot be read");
     }

@@ -8,6 +8,7 @@
 #include <standin/company/Lists.h>
 #include <standin/payroll/TaxForms.h>
 #include <velquin/company/CCPayItem.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -24,8 +25,10 @@ protected:
     DataDumps() {
         AddItem(kAwkwardName, {.type = PayItemType::Addition});
         velhost::Require(standin::SaveTaxForm({.name = kAwkwardName, .agency = "IRS", .status = "Filed"}));
-        velhost::Require(
-            standin::SaveTaxFormTemplate({.name = kAwkwardName, .agency = "EDD", .version = "1"}));
+        VelPayrollTaxFormTemplate formTemplate;
+        formTemplate.SetFormTemplateRulesId(kAwkwardName);
+        EXPECT_EQ(VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().Save(formTemplate),
+                  S_OK);
     }
 
     /// What xsltproc makes of the dump with the stylesheet that the dump names.

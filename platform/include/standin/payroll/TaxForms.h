@@ -7,6 +7,5 @@ namespace standin {
 
 /// An id of 0 takes the next free one.
 Util::Status SaveTaxForm(const VelPayrollTaxForm::Fields& form);
-Util::Status SaveTaxFormTemplate(const VelPayrollTaxFormTemplate::Fields& formTemplate);
 
 }  // namespace standin

@@ -6,7 +6,7 @@
 /// The payroll's stores of filed tax forms, their templates and year-to-date figures.
 class VelBusinessObjectFactory {
 public:
-    static VelPayrollTaxFormBusinessObject* GetVelPayrollTaxFormBusinessObject();
-    static VelPayrollTaxFormTemplateBusinessObject* GetVelPayrollTaxFormTemplateBusinessObject();
-    static VelPayrollYTDBusinessObject* GetVelPayrollYTDBusinessObject();
+    static VelPayrollTaxFormBusinessObject& GetVelPayrollTaxFormBusinessObject();
+    static VelPayrollTaxFormTemplateBusinessObject& GetVelPayrollTaxFormTemplateBusinessObject();
+    static VelPayrollYTDBusinessObject& GetVelPayrollYTDBusinessObject();
 };

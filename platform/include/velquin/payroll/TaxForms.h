@@ -1,11 +1,14 @@
 #pragma once
 
+// The payroll tax forms that the company has filed, and the templates of the forms that it files. A template
+// names the file-and-pay rules' form template, submit method and filing frequency.
+
 #include <velquin/base/Date.h>
+#include <velquin/base/TString.h>
+#include <velquin/company/RecordNumber.h>
 #include <velquin/windows/Types.h>
 
 #include <vector>
-
-// The payroll tax forms that the company has filed, and the templates that they are filled in from.
 
 class VelPayrollTaxForm {
 public:
@@ -30,20 +33,25 @@ private:
 
 class VelPayrollTaxFormTemplate {
 public:
-    struct Fields {
-        std::int32_t id = 0;
-        Util::TString name;
-        Util::TString agency;
-        Util::TString version;
-    };
+    RecordNumber GetID() const { return m_id; }
+    const Util::TString& GetFormTemplateRulesId() const { return m_formTemplateRulesId; }
+    const Util::TString& GetSubmitMethodRulesId() const { return m_submitMethodRulesId; }
+    const Util::TString& GetFrequencyRulesId() const { return m_frequencyRulesId; }
 
-    explicit VelPayrollTaxFormTemplate(Fields fields) : m_fields(std::move(fields)) {}
+    void SetFormTemplateRulesId(const Util::TString& id) { m_formTemplateRulesId = id; }
+    void SetSubmitMethodRulesId(const Util::TString& id) { m_submitMethodRulesId = id; }
+    void SetFrequencyRulesId(const Util::TString& id) { m_frequencyRulesId = id; }
 
-    const Fields& GetFields() const { return m_fields; }
+    /// One record of a data dump.
     Util::TString ToString() const;
 
 private:
-    Fields m_fields;
+    friend class VelPayrollTaxFormTemplateBusinessObject;
+
+    RecordNumber m_id = 0;
+    Util::TString m_formTemplateRulesId;
+    Util::TString m_submitMethodRulesId;
+    Util::TString m_frequencyRulesId;
 };
 
 class VelPayrollTaxFormBusinessObject {
@@ -54,5 +62,19 @@ public:
 
 class VelPayrollTaxFormTemplateBusinessObject {
 public:
-    HRESULT GetCollection(std::vector<VelPayrollTaxFormTemplate>& templates) const;
+    /// Every template of the company, in the order in which they were added. E_FAIL without a company.
+    HRESULT GetCollection(std::vector<VelPayrollTaxFormTemplate>& forms) const;
+    /// Reads the template of the given id. E_INVALIDARG when there is none.
+    HRESULT GetData(RecordNumber id, VelPayrollTaxFormTemplate& form) const;
+    /// Adds a template that has no id yet, and gives it one; or writes back one that has.
+    HRESULT Save(VelPayrollTaxFormTemplate& form);
+
+    // Each answers S_OK, or E_INVALIDARG for an id that the rules do not know. An empty submit method or
+    // frequency is yet to be chosen, and passes.
+    HRESULT ValidateFormTemplateRulesId(const Util::TString& formTemplateId);
+    HRESULT ValidateSubmitMethodRulesId(const Util::TString& formTemplateId, const Util::TString& methodId);
+    HRESULT ValidateFrequencyRulesId(const Util::TString& formTemplateId, const Util::TString& frequencyId);
+
+private:
+    struct Row;
 };
