@@ -513,15 +513,28 @@ TEST_F(VendorPaymentTest, APaymentWithSplitsIsSentAndVoided) {
     for (const char* secret : kSecrets) EXPECT_THAT(WhatWasKept(), testing::Not(HasSubstr(secret)));
 }
 
-TEST_F(VendorPaymentTest, ASenderThatCannotBeWrittenWholeSendsNothing) {
+TEST_F(VendorPaymentTest, ASenderOrAPaymentThatCannotBeWrittenWholeIsNotSent) {
     IPaymentInfoListAdapter payments;
     IVendorPaymentTransactionResponseAdapter response;
+    IPaymentInfoAdapter payment;
+    IPayeeInfoAdapter payee;
+    IAddressInfoAdapter address;
+    address.SetCity("Springfield");
+    payee.SetAddressInfo(address);
+    payment.SetPayeeInfo(payee);
     faults.Fail("put_City", E_ACCESSDENIED);
+
+    // The city is the address's, in the sender and in the payee of the payment.
     EXPECT_EQ(vendors.SendPaymentToVendor(Sender(), payments, response), E_ACCESSDENIED);
     EXPECT_EQ(faults.CountOf("raw_SendPaymentToVendor"), 0);
-    EXPECT_THAT(log.Texts(),
-                ElementsAre("Failed when calling raw_SendPaymentToVendor: \"Access is denied.\""));
+    std::int32_t index = -1;
+    EXPECT_EQ(payments.Add(payment, index), E_ACCESSDENIED);
+    EXPECT_EQ(faults.CountOf("raw_Add"), 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_THAT(log.Texts(), ElementsAre("Failed when calling raw_SendPaymentToVendor: \"Access is denied.\"",
+                                         "Failed when calling raw_Add: \"Access is denied.\""));
     EXPECT_STREQ(log.Lines().front().context.source, "pspgatewayserviceadapter");
+    EXPECT_THAT(log.Lines().back().context.where.function_name(), HasSubstr("IPaymentInfoListAdapter::Add"));
 }
 
 TEST_F(VendorPaymentTest, WithoutAProcessorTheAddressIsRefused) {
