@@ -59,5 +59,6 @@ Util::TString Money2Str(const BalType& amount, std::uint32_t flags) {
     text.insert(digitsBefore, 1, '.');
     while (!(flags & kMoneyWithoutSeparators) && digitsBefore > 3) text.insert(digitsBefore -= 3, 1, ',');
     if (cents < 0 && !(flags & kMoneyWithoutSign)) text.insert(0, 1, '-');
+    if (amount.IsPercentage()) text += '%';
     return Util::TString(text);
 }

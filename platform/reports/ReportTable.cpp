@@ -21,8 +21,8 @@ Util::TString RateText(const BalType& rate, std::uint32_t moneyFlags) {
 
 Util::TString CellText(const ReportCell& cell, CellStyle style, std::uint32_t moneyFlags) {
     if (cell.number.IsEmpty()) return cell.text;
-    const Util::TString text =
-        style == CellStyle::Rate ? RateText(cell.number, moneyFlags) : Money2Str(cell.number, moneyFlags);
+    if (style != CellStyle::Rate) return Money2Str(cell.number, moneyFlags);
+    const Util::TString text = RateText(cell.number, moneyFlags);
     return cell.number.IsPercentage() ? text + "%" : text;
 }
 

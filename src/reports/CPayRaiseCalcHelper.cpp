@@ -35,7 +35,7 @@ std::string ParenthesisedList(const Numbers& numbers) {
 
 }  // namespace
 
-CPayRaiseCalcHelper* CPayRaiseCalcHelper::s_pPayRaiseCalcHelper = nullptr;
+std::unique_ptr<CPayRaiseCalcHelper> CPayRaiseCalcHelper::s_pPayRaiseCalcHelper;
 std::int32_t CPayRaiseCalcHelper::s_numberOfPayRaiseReports = 0;
 
 bool CPayRaiseCalcHelper::IsPayRaiseReport(const ReportDefTag* definition) {
@@ -44,17 +44,17 @@ bool CPayRaiseCalcHelper::IsPayRaiseReport(const ReportDefTag* definition) {
 
 void CPayRaiseCalcHelper::Begin(const ReportDefTag* definition) {
     if (!IsPayRaiseReport(definition)) return;
-    if (s_numberOfPayRaiseReports == 0) s_pPayRaiseCalcHelper = new CPayRaiseCalcHelper;
+    if (s_numberOfPayRaiseReports == 0) s_pPayRaiseCalcHelper = std::make_unique<CPayRaiseCalcHelper>();
     ++s_numberOfPayRaiseReports;
 }
 
 void CPayRaiseCalcHelper::End(const ReportDefTag* definition) {
     if (!IsPayRaiseReport(definition) || s_numberOfPayRaiseReports == 0) return;
-    if (--s_numberOfPayRaiseReports == 0) delete std::exchange(s_pPayRaiseCalcHelper, nullptr);
+    if (--s_numberOfPayRaiseReports == 0) s_pPayRaiseCalcHelper.reset();
 }
 
 bool CPayRaiseCalcHelper::GeneratePayChangeReportData(DateType32 start, DateType32 end) {
-    CPayRaiseCalcHelper* calculator = s_pPayRaiseCalcHelper;
+    CPayRaiseCalcHelper* calculator = s_pPayRaiseCalcHelper.get();
     if (!calculator) {
         Util::Log(kLog)(kNoCalculator);
         return false;
@@ -192,7 +192,9 @@ void CPayRaiseCalcHelper::CalculatePreviousRate(const ItemLines& items) {
     }
 }
 
-const PayChkDetails* CPayRaiseCalcHelper::RowOf(std::uint32_t line) const {
-    const auto row = m_results.find(line);
-    return row == m_results.end() ? nullptr : &row->second;
+const PayChkDetails* CPayRaiseCalcHelper::RowOf(std::uint32_t line) {
+    if (!s_pPayRaiseCalcHelper) return nullptr;
+    const std::map<std::uint32_t, PayChkDetails>& rows = s_pPayRaiseCalcHelper->m_results;
+    const auto row = rows.find(line);
+    return row == rows.end() ? nullptr : &row->second;
 }

@@ -35,6 +35,14 @@ DateType32 DayBeforeNext(DateType32 begin, void (*step)(DateType32*), int times 
 
 bool IsUncertain(std::int32_t frequency) { return frequency == kBiWeekly || frequency == kUndefined; }
 
+/// A baseline has no rate before it; of an anomaly, or of a salary of no frequency, the rates cannot be told.
+void LeaveUncompared(PayChkDetails& line, RateState state, const char* comment) {
+    line.previousRate = line.payChange = BalType();
+    line.previousRateState = line.payChangeState = state;
+    line.isRateChange = line.isRateKnown = state == RateState::None;
+    line.comment = comment;
+}
+
 }  // namespace
 
 void CPayRaiseCalcHelper::CalculateSalaryAnnualRate(ItemLines& items) {
@@ -251,10 +259,7 @@ void CPayRaiseCalcHelper::GetBestNextRate(Lines& lines) {
 
 void CPayRaiseCalcHelper::SetAsFirstPayCheck(Lines& lines, int position) {
     PayChkDetails& line = lines[position];
-    line.previousRate = line.payChange = BalType();
-    line.previousRateState = line.payChangeState = RateState::None;
-    line.isRateChange = line.isRateKnown = true;
-    line.comment = kBaselineComment;
+    LeaveUncompared(line, RateState::None, kBaselineComment);
     m_includeTxn[line.txnId] = true;
     m_results[line.targetId] = line;
 }
@@ -279,18 +284,12 @@ void CPayRaiseCalcHelper::SetAsValidPayCheck(Lines& lines, int position, const B
 
 void CPayRaiseCalcHelper::SetAsAnomalyPayCheck(Lines& lines, int position) {
     PayChkDetails& line = lines[position];
-    line.previousRate = line.payChange = BalType();
-    line.previousRateState = line.payChangeState = RateState::NotAvailable;
-    line.isRateChange = line.isRateKnown = false;
-    line.comment = kAnomalyComment;
+    LeaveUncompared(line, RateState::NotAvailable, kAnomalyComment);
     m_includeTxn.try_emplace(line.txnId, false);
     m_results[line.targetId] = line;
 }
 
 void CPayRaiseCalcHelper::SetAsUndefinedFrequency(PayChkDetails& line) {
-    line.previousRate = line.payChange = BalType();
-    line.previousRateState = line.payChangeState = RateState::NotAvailable;
-    line.isRateChange = line.isRateKnown = false;
-    line.comment = kUndefinedComment;
+    LeaveUncompared(line, RateState::NotAvailable, kUndefinedComment);
     m_results[line.targetId] = line;
 }

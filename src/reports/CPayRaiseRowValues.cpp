@@ -19,7 +19,7 @@ Util::TString RateText(RateState state, const BalType& rate) {
 }  // namespace
 
 bool CPayRaiseCalcHelper::isValidTargetToInclude(std::uint32_t paycheck, std::uint32_t line) {
-    const CPayRaiseCalcHelper* calculator = s_pPayRaiseCalcHelper;
+    const CPayRaiseCalcHelper* calculator = s_pPayRaiseCalcHelper.get();
     if (!calculator) {
         Util::Log(kLog)("PayChange Report Helper class not instantiated");
         return false;
@@ -35,27 +35,27 @@ bool CPayRaiseCalcHelper::isFirstTransactionRow(std::uint32_t paycheck, std::uin
 }
 
 BalType CPayRaiseCalcHelper::GetCurrentRate(std::uint32_t line) {
-    const PayChkDetails* row = s_pPayRaiseCalcHelper ? s_pPayRaiseCalcHelper->RowOf(line) : nullptr;
+    const PayChkDetails* row = RowOf(line);
     return row ? row->rate : BalType();
 }
 
 BalType CPayRaiseCalcHelper::GetTotalAmountPaid(std::uint32_t line) {
-    const PayChkDetails* row = s_pPayRaiseCalcHelper ? s_pPayRaiseCalcHelper->RowOf(line) : nullptr;
+    const PayChkDetails* row = RowOf(line);
     return row ? row->amount : BalType();
 }
 
 Util::TString CPayRaiseCalcHelper::GetPreviousRate(std::uint32_t line) {
-    const PayChkDetails* row = s_pPayRaiseCalcHelper ? s_pPayRaiseCalcHelper->RowOf(line) : nullptr;
+    const PayChkDetails* row = RowOf(line);
     return row ? RateText(row->previousRateState, row->previousRate) : Util::TString();
 }
 
 Util::TString CPayRaiseCalcHelper::GetPayChange(std::uint32_t line) {
-    const PayChkDetails* row = s_pPayRaiseCalcHelper ? s_pPayRaiseCalcHelper->RowOf(line) : nullptr;
+    const PayChkDetails* row = RowOf(line);
     return row ? RateText(row->payChangeState, row->payChange.AsPercentage()) : Util::TString();
 }
 
 Util::TString CPayRaiseCalcHelper::GetRateComments(std::uint32_t line) {
-    const PayChkDetails* row = s_pPayRaiseCalcHelper ? s_pPayRaiseCalcHelper->RowOf(line) : nullptr;
+    const PayChkDetails* row = RowOf(line);
     return row ? row->comment : Util::TString();
 }
 

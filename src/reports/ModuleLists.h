@@ -4,5 +4,4 @@
 
 // The lists that VelPUInitModule has noted: null until the host has called it.
 
-EdListTag* GetAccountListOfModule();
 EdListTag* GetNameListOfModule();

@@ -28,6 +28,4 @@ int VelPUInitModule() {
     return 0;
 }
 
-EdListTag* GetAccountListOfModule() { return g_host.accounts; }
-
 EdListTag* GetNameListOfModule() { return g_host.names; }

@@ -106,20 +106,20 @@ TEST_F(PayChangeCalculator, ComparesEachRateWithTheConfirmedOneBefore) {
          {{Day(1), Day(14), {{"hourly", "20"}}},
           {Day(15), Day(28), {{"hourly", "20"}}},
           {Day(29), Day(11, 4), {{"hourly", "22"}}}},
-         {"+" + baseline, " 20.00|20.00|0.00|", "+20.00|22.00|10.00|"}},
+         {"+" + baseline, " 20.00|20.00|0.00%|", "+20.00|22.00|10.00%|"}},
         {"a cut",
          {{Day(1), Day(14), {{"hourly", "20"}}}, {Day(15), Day(28), {{"hourly", "15"}}}},
-         {"+" + baseline, "+20.00|15.00|-25.00|"}},
+         {"+" + baseline, "+20.00|15.00|-25.00%|"}},
         {"overlapping lines, a tie",
          {{Day(1), Day(14), {{"hourly", "20"}}}, {Day(15), Day(28), {{"hourly", "18"}, {"hourly", "22"}}}},
-         {"+" + baseline, std::string("+NA|18.00|NA|") + kAnomaly, "+20.00|22.00|10.00|"}},
+         {"+" + baseline, std::string("+NA|18.00|NA|") + kAnomaly, "+20.00|22.00|10.00%|"}},
         {"overlapping first lines",
          {{Day(1), Day(14), {{"hourly", "15"}, {"hourly", "16"}}}},
          {std::string("+NA|15.00|NA|") + kAnomaly, std::string("+-|16.00|-|") + kBaseline}},
         {"overlapping first lines and a later one",
          {{Day(1), Day(14), {{"hourly", "15"}, {"hourly", "16"}}}, {Day(15), Day(28), {{"hourly", "15.5"}}}},
          {std::string("+NA|15.00|NA|") + kAnomaly, std::string("+-|16.00|-|") + kBaseline,
-          "+16.00|15.50|-3.13|"}},
+          "+16.00|15.50|-3.13%|"}},
         {"overlapping periods of two checks",
          {{Day(1), Day(14), {{"hourly", "20"}}},
           {Day(10), Day(23), {{"hourly", "21"}}},
@@ -127,10 +127,10 @@ TEST_F(PayChangeCalculator, ComparesEachRateWithTheConfirmedOneBefore) {
           {Day(26), Day(8, 4), {{"hourly", "21"}}}},
          // Resolved backwards from the last, the closest to 21 is the baseline.
          {std::string(" NA|20.00|NA|") + kAnomaly, std::string("+-|21.00|-|") + kBaseline,
-          std::string(" NA|25.00|NA|") + kAnomaly, " 21.00|21.00|0.00|"}},
+          std::string(" NA|25.00|NA|") + kAnomaly, " 21.00|21.00|0.00%|"}},
         {"a percentage",
          {{Day(1), Day(14), {{"bonus", "4%"}}}, {Day(15), Day(28), {{"bonus", "5%"}}}},
-         {std::string("+-|4.00|-|") + kBaseline, "+4.00|5.00|1.00|"}},
+         {std::string("+-|4.00%|-|") + kBaseline, "+4.00%|5.00%|1.00%|"}},
         {"one rate twice on a check",
          {{Day(1), Day(14), {{"hourly", "20"}, {"hourly", "20"}}}},
          {"+" + baseline, " |||"}},
@@ -154,8 +154,8 @@ TEST_F(PayChangeCalculator, LeavesOutPeriodsOfNoFrequencyAndPaychecksForEarlierP
                                                     {Day(1, 4), Day(3, 5), {{"hourly", "20"}}},
                                                     {Day(4, 5), Day(6, 6), {{"hourly", "22"}}},
                                                     {Day(7, 6), Day(20, 6), {{"hourly", "23"}}}});
-    EXPECT_THAT(Rows(lines), ElementsAre(std::string("+-|21.00|-|") + kBaseline, "+21.00|20.00|-4.76|",
-                                         " |||", "+20.00|23.00|15.00|"));
+    EXPECT_THAT(Rows(lines), ElementsAre(std::string("+-|21.00|-|") + kBaseline, "+21.00|20.00|-4.76%|",
+                                         " |||", "+20.00|23.00|15.00%|"));
 
     // The first check was paid on 1 April, for a period that ended before the range.
     ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(Day(1, 4), Day(30, 6)));
@@ -193,7 +193,7 @@ TEST_F(PayChangeCalculator, TheSalariesOfAPaycheckAreOneSalary) {
 TEST_F(PayChangeCalculator, TwoWeeksNextToHalfAMonthAreHalfAMonth) {
     EXPECT_THAT(
         Rows(Record({{Day(1), Day(15), {{"salary", "2000"}}}, {Day(16), Day(29), {{"salary", "2000"}}}})),
-        ElementsAre(std::string("+-|48,000.00|-|") + kBaseline, " 48,000.00|48,000.00|0.00|"));
+        ElementsAre(std::string("+-|48,000.00|-|") + kBaseline, " 48,000.00|48,000.00|0.00%|"));
 }
 
 TEST_F(PayChangeCalculator, TheFirstRowOfAPaycheckIsTheFirstOneAskedAbout) {

@@ -47,7 +47,7 @@ TEST_F(WorkersCompAxes, ACodeHasARowForEachPeriodOfOneRate) {
          kMay,
          {{kMay.from, "2024-05-30"_date}, {kMay.to, kMay.to}}},
         {"begins midway", {may15}, kMay, {{kMay.from, may14}, {may15, kMay.to}}},
-        {"begins later", {"2024-06-01"_date}, kMay, {}},
+        {"begins later", {"2024-06-01"_date}, kMay, {kMay}},
         {"no history", {}, kMay, {kMay}},
         {"no history, no range", {}, {}, {{NullDate(), HighDate()}}},
         {"no range",
@@ -87,6 +87,13 @@ TEST_F(WorkersCompAxes, EarningsGoToTheirCodePeriodEmployeeAndJob) {
                 ElementsAre("Pier Cafe|", " 5403|100.00", " 8810|40.00", "Total Pier Cafe|140.00", "No name|",
                             " 5403|200.00", " No code|7.00", "Total with no name|207.00", "Total|347.00"));
     EXPECT_EQ(FigureOf(RunReport(ReportType::WorkersCompDetail, kMay), "Total 5403", "Amount"), "300"_usd);
+}
+
+TEST_F(WorkersCompAxes, EarningsBeforeTheFirstRateOfTheirCodeAreCounted) {
+    Pay("2024-05-10"_date, "100"_usd, AddCode("9015", {"2024-06-01"_date}));
+    EXPECT_THAT(
+        RowTexts(RunReport(ReportType::WorkersCompSummary, kMay), {"Row", "Gross Wages", "WC Premium"}),
+        ElementsAre("9015|100.00|0.00", "Total|100.00|0.00"));
 }
 
 TEST_F(WorkersCompAxes, OnlyTheSummaryByJobLacksTheRates) {

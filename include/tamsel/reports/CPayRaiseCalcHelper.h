@@ -6,6 +6,7 @@
 #include <velquin/base/Money.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ public:
     static BalType GetCurrentRate(std::uint32_t line);
     /// "NA" where the rate cannot be told, "-" where there is none before it.
     static Util::TString GetPreviousRate(std::uint32_t line);
-    /// As a percentage, but for rates that are percentages themselves.
+    /// In percent of the rate before; of a rate that is a percentage itself, the difference of the two.
     static Util::TString GetPayChange(std::uint32_t line);
     static Util::TString GetRateComments(std::uint32_t line);
     static BalType GetTotalAmountPaid(std::uint32_t line);
@@ -112,7 +113,8 @@ private:
     void SetAsAnomalyPayCheck(Lines& lines, int position);
     void SetAsUndefinedFrequency(PayChkDetails& line);
     static bool isAnomalyPayChecks(PayChkDetails earlier, PayChkDetails later);
-    const PayChkDetails* RowOf(std::uint32_t line) const;
+    /// Null without a calculator, or for a line that has no row.
+    static const PayChkDetails* RowOf(std::uint32_t line);
 
     std::set<std::uint32_t> m_employeeIds;
     std::string m_payItemIdList;
@@ -123,6 +125,6 @@ private:
     std::map<std::uint32_t, bool> m_includeTxn;
     std::map<std::int32_t, std::vector<ScheduleRow>> m_paySchedules;
 
-    static CPayRaiseCalcHelper* s_pPayRaiseCalcHelper;
+    static std::unique_ptr<CPayRaiseCalcHelper> s_pPayRaiseCalcHelper;
     static std::int32_t s_numberOfPayRaiseReports;
 };

@@ -16,8 +16,6 @@ bool HasOneRateThroughout(const CWorkersCompCode& code, DateRange range) {
 std::vector<DateRange> PeriodsOfOneRate(const CWorkersCompCode& code, DateRange range) {
     if (HasOneRateThroughout(code, range)) return {range};
     const RateHistory history = code.GetRateHistory();
-    if (history.Periods().empty()) return {{range.from, range.to.IsZero() ? HighDate() : range.to}};
-
     std::vector<DateRange> periods;
     for (const auto& [start, end, rate] : history.Periods()) {
         if (!range.IsOpen() && (start > range.to || end < range.from)) continue;
@@ -25,6 +23,8 @@ std::vector<DateRange> PeriodsOfOneRate(const CWorkersCompCode& code, DateRange 
         periods.push_back(range.IsOpen() ? DateRange{start, end}
                                          : DateRange{std::max(range.from, start), std::min(range.to, end)});
     }
+    // Without a rate in the range, the code's earnings still need a row.
+    if (periods.empty()) periods.push_back({range.from, range.to.IsZero() ? HighDate() : range.to});
     return periods;
 }
 

@@ -70,7 +70,9 @@ EmployeePayDatesListing::EmployeePayDatesListing() : PayrollReportTemplate(kPayD
 bool EmployeePayDatesListing::DefineReport(ReportDefTag* definition) const {
     Apply(definition, kListing, kPayDates);
     definition->criteria.amount = {};
-    return DefineColumns(definition, {Date, Number, Name, Memo, Account, Amount});
+    // Whether the columns could all be chosen does not decide.
+    DefineColumns(definition, {Date, Number, Name, Memo, Account, Amount});
+    return DefineStdTxDict(definition) != nullptr;
 }
 
 SchedLiabDetailReport::SchedLiabDetailReport() : PayrollReportTemplate(kScheduledLiabilityFacts) {}

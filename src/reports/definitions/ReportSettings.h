@@ -77,6 +77,12 @@ inline bool DefineColumns(ReportDefTag* definition, ColumnList columns) {
     return DefineStdTxDict(definition) != nullptr && chosen;
 }
 
+/// The same, then widens one column of the dictionary.
+inline bool DefineColumns(ReportDefTag* definition, ColumnList columns, ColumnId widened, double factor) {
+    const bool defined = DefineColumns(definition, columns);
+    return ModColWidthStdTxDict(definition, widened, factor) && defined;
+}
+
 inline constexpr std::uint32_t kTotals = TransDictEntry::kSubtotalled | TransDictEntry::kTotalled;
 
 // These do nothing to a definition without a dictionary.

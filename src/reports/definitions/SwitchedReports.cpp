@@ -66,9 +66,10 @@ bool VelPRptPayChangeDetail(ReportDefTag* definition, const ReportDefTag* /*pare
     if (!switches || !switches->IsFeaturePayChangeReportAvailable()) return false;
 
     Apply(definition, kWideListing, kPayItemLines, kPayChanges);
-    if (DefineColumns(definition, {PayDate, PayPeriod, PayItem, PreviousRate, CurrentRate, PayChange,
-                                   AmountPaid, Memo, RateComments}) &&
-        ModColWidthStdTxDict(definition, Address, 2.0))
+    if (DefineColumns(definition,
+                      {PayDate, PayPeriod, PayItem, PreviousRate, CurrentRate, PayChange, AmountPaid, Memo,
+                       RateComments},
+                      Address, 2.0))
         return true;
     Util::Log(kPayChangeLog)("VelPRptPayChangeDetail: Error creating report!");
     return false;

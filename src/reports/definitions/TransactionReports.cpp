@@ -186,8 +186,8 @@ bool VelPRptCreateItemDetail(ReportDefTag* definition, const ReportDefTag* paren
 bool VelPRptCreateTransJournal(ReportDefTag* definition, const ReportDefTag* /*parent*/) {
     if (!PrefGetPrefHandle()) return false;
     Apply(definition, kListing, kJournal, kTransactionJournal);
-    return DefineColumns(definition, {Date, Number, Type, SourceName, PayItem, WageBase, Amount}) &&
-           ModColWidthStdTxDict(definition, ItemDescription, 2.5);
+    return DefineColumns(definition, {Date, Number, Type, SourceName, PayItem, WageBase, Amount},
+                         ItemDescription, 2.5);
 }
 
 bool VelPRptCreateTrans(ReportDefTag* definition, const ReportDefTag* /*parent*/) {
@@ -199,9 +199,9 @@ bool VelPRptCreateTrans(ReportDefTag* definition, const ReportDefTag* /*parent*/
 bool VelPRptEmployeeStateTaxesDetail(ReportDefTag* definition, const ReportDefTag* parent) {
     Apply(definition, kListing, kItemDetail, kEmployeeStateTaxes);
     InheritLiabilityView(definition, parent);
-    const bool defined = DefineColumns(definition, {Label, SourceName, StateWorked, Date, PayItem,
-                                                    IncomeSubjectToTax, WageBase, Amount}) &&
-                         ModColWidthStdTxDict(definition, ItemDescription, 3.0);
+    const bool defined = DefineColumns(
+        definition, {Label, SourceName, StateWorked, Date, PayItem, IncomeSubjectToTax, WageBase, Amount},
+        ItemDescription, 3.0);
     AddAttributes(definition, kWageColumns, kTotals);
     return defined;
 }
@@ -215,9 +215,8 @@ bool VelPRptCreateYtdEmpPItemDetail(ReportDefTag* definition, const ReportDefTag
     Apply(definition, kListing, kItemDetail, kPayrollDetailReview);
     InheritLiabilityView(definition, parent);
     const bool defined =
-        DefineColumns(definition,
-                      CDispCalcPayrollTax::DisplayCalcPayrollTax() ? kWithCalculatedTax : kPlain) &&
-        ModColWidthStdTxDict(definition, Modified, 1.5);
+        DefineColumns(definition, CDispCalcPayrollTax::DisplayCalcPayrollTax() ? kWithCalculatedTax : kPlain,
+                      Modified, 1.5);
     AdjustReviewColumns(definition);
     return defined;
 }

@@ -15,6 +15,7 @@ TEST(Money, RoundsHalfAwayFromZeroAndWritesCents) {
         {"0.05"_usd, "0.05"},
         {"999.995"_usd, "1,000.00"},
         {"-123456.7"_usd, "-123,456.70"},
+        {"6.2"_usd.AsPercentage(), "6.20%"},
     };
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(Money2Str(amount), text);

@@ -65,5 +65,5 @@ inline double Bal2Double(const BalType& amount) { return amount.Value().ToDouble
 inline constexpr std::uint32_t kMoneyWithoutSign = 0x4;
 inline constexpr std::uint32_t kMoneyWithoutSeparators = 0x1000000;
 
-/// Rounded to cents, as in -1,234.50.
+/// Rounded to cents, as in -1,234.50. A percentage ends in %, as in 6.20%.
 Util::TString Money2Str(const BalType& amount, std::uint32_t flags = 0);
