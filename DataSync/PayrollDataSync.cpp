@@ -61,7 +61,7 @@ namespace PayrollDataSync {
 
 std::int32_t showReport(Util::TString path) {
     if (path.IsEmpty() || !PathFileExistsA(path.c_str())) {
-        Util::Log({kSource, Util::LogLevel::Warning, Util::LogEvent::General})(
+        Util::Log({kSource, Util::LogLevel::Notice, Util::LogEvent::General})(
             "Failed to show the deleted transactions report, file %s does not exist", path.c_str());
         return 0;
     }

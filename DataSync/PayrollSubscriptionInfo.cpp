@@ -61,9 +61,10 @@ void PayrollSubscriptionInfo::FillFromService() {
     m_psid = service->GetEsPayServUserID();
     m_serviceType = Util::FormatString("%d", static_cast<int>(service->GetServiceType()));
     m_subType = Util::FormatString("%d", service->GetEsAgreementSubType());
-    if (!validator) return;
-    m_taxTableVersion = validator->GetCurrentTaxTableVersion();
-    m_subscriptionNumber = validator->GetSubscriptionNumber();
+    if (validator) {
+        m_taxTableVersion = validator->GetCurrentTaxTableVersion();
+        m_subscriptionNumber = validator->GetSubscriptionNumber();
+    }
     m_subscriptionStatus = StatusCode(service->GetEsSubscriptionStatusVal());
     m_directDepositStatus = ActivationText(FSFeature::DirectDeposit);
     m_taxServiceStatus = ActivationText(FSFeature::TaxService);
@@ -80,8 +81,10 @@ Util::TString PayrollSubscriptionInfo::Masked(const Util::TString& secret) {
 
 void PayrollSubscriptionInfo::dump() const {
     const std::string rule(116, '-');
-    const auto line = [](const char* format, const Util::TString& value) {
-        Util::Log(kLog)(format, value.c_str());
+    // Each line names dump() and its own line, not the lambda.
+    const auto line = [](const char* format, const Util::TString& value,
+                         std::source_location where = std::source_location::current()) {
+        Util::Log(kLog, where)(format, value.c_str());
     };
     for (const char* text : {rule.c_str(), "PAYROLL DATA SYNC DUMP - BEGIN", rule.c_str()})
         Util::Log(kLog)("%s", text);

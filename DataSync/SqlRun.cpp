@@ -45,12 +45,15 @@ void SqlRun::ForEachId(const char* cursor, const char* select,
     dbpp_open(&m_area, cursor);
     Check();
 
-    std::int32_t id = 0;
+    // A line of no transaction can be neither described nor removed through its transaction, so it is passed
+    // over; without an indicator its NULL would end the whole run.
+    Nullable<std::int32_t> id;
     const auto fetch = [&] {
-        dbpp_fetch(&m_area, cursor, {&id});
+        dbpp_fetch(&m_area, cursor, id.Describe());
         return Check();
     };
-    while (fetch()) visit(id);
+    while (fetch())
+        if (!id.IsNull()) visit(id.value);
 
     dbpp_close(&m_area, cursor);
     Check();

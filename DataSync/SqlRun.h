@@ -35,6 +35,7 @@ public:
     void Execute(const char* statement, std::int32_t id);
     /// Answers whether there was a row whose value is not NULL.
     bool Select(const char* statement, std::int32_t id, const HostVariable& output);
+    /// Visits the ids of a cursor over one column, but its NULLs.
     void ForEachId(const char* cursor, const char* select, const std::function<void(std::int32_t)>& visit);
     void Commit();
 

@@ -5,8 +5,10 @@
 #include <tamsel/diagnostics/PayrollDataSync.h>
 
 #include <standin/forms/FormScript.h>
+#include <standin/forms/User.h>
 #include <standin/payroll/Restrictions.h>
 #include <velquin/forms/FormWin.h>
+#include <velquin/payroll/Restrictions.h>
 
 #include <algorithm>
 
@@ -72,9 +74,14 @@ private:
 void Repair(Host& host, const Arguments& arguments) {
     host.ClosePane();
     host.OpenCompany();
-    // The host opens the tool only once support staff have given the support password.
+    // The host opens the tool only once support staff have given the support password, which is none of the
+    // library's business: velhost says so, and suspends the restrictions for this run alone.
+    standin::TellHostWouldOpen("its support password prompt");
     standin::SuspendRestrictions();
-    if (!CanLaunchPayrollDataSyncTool()) throw velhost::Failure("the data sync tool may not open now");
+    if (!CanLaunchPayrollDataSyncTool()) {
+        PSRestrictionsPasswordManager::Unsuspend();
+        throw velhost::Failure("the data sync tool may not open now");
+    }
 
     RepairSteps steps(arguments.Has("--fix"), host.GetSettings().csv);
     {

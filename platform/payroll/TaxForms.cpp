@@ -1,5 +1,6 @@
 #include "base/ProcessWide.h"
 #include "company/Sql.h"
+#include "payroll/Collection.h"
 
 #include <standin/company/CompanyFile.h>
 #include <standin/company/PaymentRules.h>
@@ -14,20 +15,6 @@ using standin::Sql;
 constexpr const char* kSource = "taxforms";
 
 Util::TString Number(std::int32_t number) { return Util::TString(std::string_view(std::to_string(number))); }
-
-template <class Record>
-HRESULT Collect(std::vector<Record>& records, const char* select,
-                const std::function<typename Record::Fields(Sql&)>& read) {
-    std::vector<Record> found;
-    const Util::Status status = standin::Guarded(
-        [&] {
-            for (Sql row(select); row.Step();) found.emplace_back(read(row));
-        },
-        kSource);
-    if (status.Failed()) return E_FAIL;
-    records.insert(records.end(), found.begin(), found.end());
-    return S_OK;
-}
 
 }  // namespace
 
@@ -48,7 +35,7 @@ Util::TString VelPayrollTaxFormTemplate::ToString() const {
 }
 
 HRESULT VelPayrollTaxFormBusinessObject::GetCollection(std::vector<VelPayrollTaxForm>& forms) const {
-    return Collect<VelPayrollTaxForm>(
+    return standin::CollectRows<VelPayrollTaxForm>(
         forms,
         "SELECT tax_form_id, name, agency, period_end_date, filed_date, status FROM payroll_tax_form "
         "ORDER BY filed_date, tax_form_id",
@@ -56,7 +43,8 @@ HRESULT VelPayrollTaxFormBusinessObject::GetCollection(std::vector<VelPayrollTax
             return VelPayrollTaxForm::Fields{row.Get<std::int32_t>(0),  row.Get<Util::TString>(1),
                                              row.Get<Util::TString>(2), row.Get<DateType32>(3),
                                              row.Get<DateType32>(4),    row.Get<Util::TString>(5)};
-        });
+        },
+        kSource);
 }
 
 // Templates ---------------------------------------------------------------------------------------------

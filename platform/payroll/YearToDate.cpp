@@ -1,5 +1,6 @@
 #include "base/ProcessWide.h"
 #include "company/Sql.h"
+#include "payroll/Collection.h"
 
 #include <standin/payroll/YearToDate.h>
 #include <velquin/company/Preferences.h>
@@ -85,21 +86,17 @@ YTDList* GetYTDList(const CName& name, DateType32 date, std::int32_t /*flags*/) 
 void ReleaseYTDList(YTDList* list) { delete list; }
 
 HRESULT VelPayrollYTDBusinessObject::GetCollection(std::vector<VelPayrollYTD>& rows) const {
-    std::vector<VelPayrollYTD> found;
-    const Util::Status status = standin::Guarded(
-        [&] {
-            for (Sql row("SELECT year, employee_id, payroll_item_id, period_type, period_index, amount_amt, "
-                         "wage_base_amt, tips_wage_base_amt FROM payroll_ytd");
-                 row.Step();)
-                found.emplace_back(VelPayrollYTD::Fields{row.Get<std::int32_t>(0), row.Get<std::int32_t>(1),
-                                                         row.Get<std::int32_t>(2), row.Get<std::int32_t>(3),
-                                                         row.Get<std::int32_t>(4), row.Get<BalType>(5),
-                                                         row.Get<BalType>(6), row.Get<BalType>(7)});
+    return standin::CollectRows<VelPayrollYTD>(
+        rows,
+        "SELECT year, employee_id, payroll_item_id, period_type, period_index, amount_amt, wage_base_amt, "
+        "tips_wage_base_amt FROM payroll_ytd",
+        [](Sql& row) {
+            return VelPayrollYTD::Fields{row.Get<std::int32_t>(0), row.Get<std::int32_t>(1),
+                                         row.Get<std::int32_t>(2), row.Get<std::int32_t>(3),
+                                         row.Get<std::int32_t>(4), row.Get<BalType>(5),
+                                         row.Get<BalType>(6),      row.Get<BalType>(7)};
         },
         kSource);
-    if (status.Failed()) return E_FAIL;
-    rows.insert(rows.end(), found.begin(), found.end());
-    return S_OK;
 }
 
 VelPayrollYTDBusinessObject& VelBusinessObjectFactory::GetVelPayrollYTDBusinessObject() {

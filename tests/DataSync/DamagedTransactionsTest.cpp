@@ -198,6 +198,21 @@ TEST_F(DamagedCompany, FixRemovesExactlyThoseWithTheirDirectDepositsAndASecondRu
     EXPECT_EQ(Rows(), others);
 }
 
+TEST_F(DamagedCompany, ALineOfNoTransactionIsPassedOverAndStopsNothing) {
+    Sql("INSERT INTO es_paycheck_lineitem (target_id, amount_amt) VALUES (900000000, 500000)");
+    const auto others = Rows(damaged);
+    std::vector<BadTransactionType> found;
+    std::vector<BadTransactionType> removed;
+
+    ASSERT_TRUE(Find(found));
+    EXPECT_THAT(found, UnorderedElementsAreArray(expected));
+    ASSERT_TRUE(Fix(removed));
+    EXPECT_THAT(removed, UnorderedElementsAreArray(Deleted(expected)));
+    EXPECT_EQ(Rows(), others);
+    EXPECT_THAT(Sql("SELECT count(*) FROM es_paycheck_lineitem WHERE transaction_id IS NULL"),
+                testing::ElementsAre("1"));
+}
+
 TEST_F(DamagedCompany, ARecordIsAppendedToThoseTheCallerHas) {
     std::vector<BadTransactionType> found(1);
 

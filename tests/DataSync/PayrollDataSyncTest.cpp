@@ -261,4 +261,13 @@ TEST_F(DataSyncTool, VelhostRepairFailsWhenTheFixFails) {
     EXPECT_EQ(Paychecks(), before);
 }
 
+TEST_F(DataSyncTool, VelhostRepairRefusedByTheGateLeavesTheRestrictionsInForce) {
+    Sql("UPDATE preferences SET is_multi_user = 1");
+
+    EXPECT_THROW(velhost::RepairCommand().run(host, velhost::Arguments()), velhost::Failure);
+    EXPECT_FALSE(PSRestrictionsPasswordManager::IsSuspended());
+    EXPECT_THAT(user.notices, ElementsAre("Velquin would open its support password prompt."));
+    EXPECT_THAT(Backups(), IsEmpty());
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace Util {
 
-enum class LogLevel { Trace = 0, Info = 1, Warning = 4, Error = 5, Fatal = 6 };
+enum class LogLevel { Trace = 0, Info = 1, Notice = 2, Warning = 4, Error = 5, Fatal = 6 };
 enum class LogEvent { General = 5, Diagnostic = 6, Dump = 7 };
 
 /// Where a log line, an assertion or a message comes from. A source name converts to it, and the line
