@@ -244,6 +244,8 @@ void DSDamagedTxnSubForm::Fix() {
             m_parent->setReportPath(Util::TString(std::string_view(analyzer.m_reportPath)));
             InfoMsgO(kSource, GetVelPInstance(), kRemoved);
         } else if (anyRemoved) {
+            // The file left by an earlier Fix describes other transactions: show none rather than that one.
+            m_parent->setReportPath(Util::TString());
             SetStatus(kRemovedWithoutReport);
             WarnMsgO(kSource, GetVelPInstance(), kRemovedWithoutReport, {analyzer.m_reportPath.c_str()});
         }

@@ -185,6 +185,26 @@ TEST_F(DataSyncTool, TheUserIsToldWhenTheReportCouldNotBeWritten) {
     EXPECT_THAT(user.notices, Not(Contains(HasSubstr("browser"))));
 }
 
+TEST_F(DataSyncTool, ASecondFixWithoutItsReportShowsNotTheFirstOnesReport) {
+    const FormScript script([&](const FormDriver& window) {
+        window.SelectTab("Damaged");
+        window.Click("Find");
+        window.Click("Fix");
+        ASSERT_TRUE(home.Has("reports/Paychecks_Removed.txt"));
+
+        Sql("UPDATE es_paycheck_lineitem SET next_target_id = NULL WHERE is_source_bool = 1");
+        std::filesystem::remove(home.Path("reports/Paychecks_Removed.txt"));
+        std::filesystem::create_directories(home.Path("reports/Paychecks_Removed.txt"));
+        window.Click("Find");
+        window.Click("Fix");
+        EXPECT_THAT(window.List().ColumnTexts(5), ElementsAre("DELETED"));
+    });
+    LaunchPayrollDataSyncTool();
+
+    EXPECT_THAT(user.warnings, ElementsAre(StartsWith("The damaged transactions were removed, but")));
+    EXPECT_THAT(user.notices, Not(Contains(HasSubstr("browser"))));
+}
+
 TEST_F(DataSyncTool, AFailedFindChangesNothingOnTheTab) {
     Sql("DROP TABLE es_liability_payment_header");
     const FormScript script([&](const FormDriver& window) {
