@@ -3,7 +3,9 @@
 // Liability scheduling: deposit periods and due dates, what is owed, and the ways to pay it.
 
 #include <tamsel/liabilities/EFPStatusStringMap.h>
+#include <tamsel/liabilities/FilingsAndPaymentsModel.h>
 #include <tamsel/liabilities/LiabilityDatesEngine.h>
 #include <tamsel/liabilities/PaymentSchedule.h>
 #include <tamsel/liabilities/PaymentScheduleFactory.h>
 #include <tamsel/liabilities/PaymentScheduleType.h>
+#include <tamsel/liabilities/UpcomingPayment.h>

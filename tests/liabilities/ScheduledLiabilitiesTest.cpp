@@ -1,0 +1,251 @@
+#include "liabilities/LiabilitiesFixture.h"
+#include "support/ComFaults.h"
+
+#include <standin/base/ClockControl.h>
+#include <standin/company/Transactions.h>
+#include <velquin/company/TransTag.h>
+
+#include <random>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Counter : FilingsAndPaymentsListener {
+    void OnFilingsAndPaymentsChanged(IFilingsAndPaymentsModel* /*model*/) override { ++calls; }
+    int calls = 0;
+};
+
+constexpr DateType32 kApril = CreateDate(1, 4, 2024);
+constexpr DateType32 kAprilEnd = CreateDate(30, 4, 2024);
+
+class ScheduledLiabilitiesTest : public LiabilitiesTest {
+protected:
+    /// Withholding of 100 and company tax of 50 on each, and 20 for insurance.
+    void RecordPaychecks(std::initializer_list<DateType32> dates) const {
+        for (const DateType32 date : dates)
+            RecordPaycheck(date, {{salary, "1000"_usd}, {withholding, "-100"_usd}, {insurance, "-20"_usd}},
+                           {{companyTax, "-50"_usd}});
+    }
+    void RecordThreePaychecks() const {
+        RecordPaychecks({"2024-04-12"_date, "2024-04-26"_date, "2024-05-10"_date});
+    }
+    TransPtrType PayFederal(DateType32 begin, DateType32 end, Lines lines) const {
+        return RecordLiabilityCheck(begin, end, std::move(lines));
+    }
+
+    const Shown april{"Federal Withholding", kApril, kAprilEnd, "2024-05-15"_date, "300"_usd, "300"_usd};
+    const Shown may{"Federal Withholding", "2024-05-01"_date, "2024-05-31"_date,
+                    "2024-06-15"_date,     "150"_usd,         "150"_usd};
+    const Shown secondQuarter{"Health Insurance", kApril,   "2024-06-30"_date,
+                              "2024-07-31"_date,  "60"_usd, "60"_usd};
+};
+
+Shown WithNet(Shown shown, const BalType& net) {
+    shown.net = net;
+    return shown;
+}
+
+TEST_F(ScheduledLiabilitiesTest, OwedLinesAreFiledByTemplateAndPeriodAndTheRulesAreAskedOncePerDay) {
+    RecordThreePaychecks();
+
+    EXPECT_THAT(ShownPayments(), ElementsAre(april, may, secondQuarter));
+    EXPECT_EQ(rules.periodRequests["FED941"], 3);
+    EXPECT_EQ(rules.periodRequests[""], 3);
+}
+
+TEST_F(ScheduledLiabilitiesTest, AUserDefinedTemplateFollowsOnlyThePreferredSchedule) {
+    RecordThreePaychecks();
+    const auto model = BuiltModel();
+
+    const UpcomingPayment* insurancePayment = model->GetUpcomingPayments().at(2);
+    EXPECT_EQ(insurancePayment->GetDueDate(), DateType32());
+    EXPECT_EQ(insurancePayment->GetPreferredDueDate(), "2024-07-31"_date);
+    EXPECT_EQ(insurancePayment->GetPeriod(), "Q2 2024");
+    EXPECT_EQ(insurancePayment->GetLatestTxnDate(), "2024-05-10"_date);
+    EXPECT_EQ(insurancePayment->GetPayableTo(), CName(insurer));
+}
+
+TEST_F(ScheduledLiabilitiesTest, APreferredScheduleOfARulesTemplateFillsBothAndIsFiledByThePreferredDates) {
+    CPaymentTemplate payment(federal);
+    payment.SetUsesPreferredDates(true);
+    payment.SetUserFrequency(3);
+    ASSERT_TRUE(payment.Save().Succeeded());
+    RecordPaychecks({"2024-04-12"_date, "2024-05-10"_date});
+    const auto model = BuiltModel();
+
+    const auto payments = model->GetUpcomingPayments();
+    ASSERT_EQ(payments.size(), 2U);
+    const UpcomingPayment* federalPayment = payments[1];
+    EXPECT_EQ(federalPayment->GetPayableTo(), CName(agency));
+    EXPECT_EQ(federalPayment->GetAmountDue(), "300"_usd);
+    EXPECT_EQ(federalPayment->GetDueDate(), "2024-05-15"_date);
+    EXPECT_EQ(federalPayment->GetPreferredDueDate(), "2024-07-31"_date);
+    EXPECT_EQ(federalPayment->GetPeriod(), "Q2 2024");
+}
+
+TEST_F(ScheduledLiabilitiesTest, PaymentsMadeArePaidOffInTheFourPasses) {
+    RecordThreePaychecks();
+    PayFederal(kApril, kAprilEnd, {{withholding, "250"_usd}});
+
+    // The check pays April's withholding exactly; what is over goes to May, in the same quarter.
+    EXPECT_THAT(ShownPayments(),
+                ElementsAre(WithNet(april, "100"_usd), WithNet(may, "100"_usd), secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, APaymentForAnotherPeriodPaysOnlyWhereTheItemIsOwed) {
+    RecordThreePaychecks();
+    PayFederal("2024-05-01"_date, "2024-05-31"_date, {{withholding, "100"_usd}, {companyTax, "80"_usd}});
+
+    // May's company tax is 50; the 30 over goes to April in the third pass.
+    EXPECT_THAT(ShownPayments(), ElementsAre(WithNet(april, "270"_usd), secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, TwoEqualLinesOfOneCheckBothCount) {
+    RecordThreePaychecks();
+    PayFederal(kApril, kAprilEnd,
+               {{withholding, "100"_usd}, {withholding, "100"_usd}, {companyTax, "100"_usd}});
+
+    EXPECT_THAT(ShownPayments(), ElementsAre(may, secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, APaymentOfAnItemGoesWithTheTemplateThatTheItemHasNow) {
+    RecordThreePaychecks();
+    PayFederal(kApril, kAprilEnd, {{withholding, "200"_usd}, {companyTax, "100"_usd}});
+    UseTemplate(withholding, insuranceTemplate);
+
+    // The owed lines of the item move with it, and so does what was paid of them.
+    const auto shown = ShownPayments();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].due, may.due);
+    EXPECT_EQ(shown[0].net, "50"_usd);
+    EXPECT_EQ(shown[1].amountDue, "360"_usd);
+    EXPECT_EQ(shown[1].net, "160"_usd);
+}
+
+TEST_F(ScheduledLiabilitiesTest, LinesWithoutAPeriodAreLeftOut) {
+    CPaymentTemplate payment(federal);
+    payment.SetRulesPaymentTemplateID("UNKNOWN");
+    ASSERT_TRUE(payment.Save().Succeeded());
+    RecordThreePaychecks();
+    EXPECT_THAT(ShownPayments(), ElementsAre(secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, AComponentThatGivesNoPeriodsGivesNoPayments) {
+    ComFaults faults;
+    faults.Fail("raw_GetPaymentPeriod");
+    RecordThreePaychecks();
+    const auto model = std::make_unique<FilingsAndPaymentsModel>();
+    EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), S_OK);
+    EXPECT_THAT(model->GetUpcomingPayments(), IsEmpty());
+    EXPECT_EQ(model->GetStatus(), PayrollCenter::Status::NothingPressing);
+}
+
+TEST_F(ScheduledLiabilitiesTest, TheStatusIsThatOfTheMostPressingPayment) {
+    using enum PayrollCenter::Status;
+    RecordPaychecks({"2024-05-10"_date});
+    EXPECT_EQ(BuiltModel()->GetStatus(), NothingPressing);
+    standin::SetClock("2024-06-15"_date);
+    EXPECT_EQ(BuiltModel()->GetStatus(), Due);
+    standin::SetClock("2024-06-16"_date);
+    EXPECT_EQ(BuiltModel()->GetStatus(), Overdue);
+}
+
+TEST_F(ScheduledLiabilitiesTest, AModelIsBuiltOnceAndThenOnlyNotifies) {
+    RecordPaychecks({"2024-04-12"_date});
+    FilingsAndPaymentsModel model;
+    Counter counter;
+    model.AttachListener(&counter);
+
+    model.InitializeUpcomingPayments({}, {}, {});
+    EXPECT_EQ(counter.calls, 2);
+    RecordPaychecks({"2024-05-10"_date});
+    const std::size_t payments = model.GetUpcomingPayments().size();
+    model.InitializeUpcomingPayments({}, "2024-05-01"_date, "2024-05-31"_date);
+    EXPECT_EQ(counter.calls, 4);
+    EXPECT_EQ(model.GetUpcomingPayments().size(), payments);
+
+    model.DetachListener(&counter);
+    model.InitializeUpcomingPayments({}, {}, {});
+    EXPECT_EQ(counter.calls, 4);
+}
+
+TEST_F(ScheduledLiabilitiesTest, ARecordedCheckIsAppliedAtOnce) {
+    RecordThreePaychecks();
+    FilingsAndPaymentsModel model;
+    Counter counter;
+    model.AttachListener(&counter);
+    model.InitializeUpcomingPayments({}, {}, {});
+
+    PayFederal(kApril, kAprilEnd, {{withholding, "200"_usd}, {companyTax, "100"_usd}});
+    EXPECT_EQ(counter.calls, 3);
+    EXPECT_THAT(ShownPayments(&model), ElementsAre(may, secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, PendingPaymentsAreThoseWhoseNameHoldsTheFilter) {
+    RecordThreePaychecks();
+    const auto model = BuiltModel();
+    EXPECT_THAT(model->GetPendingPayments(""), IsEmpty());
+    EXPECT_EQ(model->GetPendingPayments("Withholding").size(), 2U);
+    EXPECT_THAT(model->GetPendingPayments("withholding"), IsEmpty());
+}
+
+/// Whatever is added, changed and removed, the live model agrees with one built afresh.
+TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
+    std::mt19937 random(20240610);
+    const auto pick = [&random](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    };
+    const auto amount = [&pick] { return BalType::Compose(pick(20000) + 1, 2); };
+    const auto day = [&pick] { return DateAdd("2024-03-01"_date, pick(100)); };
+
+    FilingsAndPaymentsModel live;
+    live.InitializeUpcomingPayments({}, {}, {});
+    std::vector<std::pair<TransPtrType, TViewType>> recorded;
+    for (int step = 0; step < 40; ++step) {
+        const int choice = recorded.empty() ? 0 : pick(4);
+        if (choice == 0) {
+            recorded.emplace_back(RecordPaycheck(day(),
+                                                 {{salary, "900"_usd},
+                                                  {withholding, BalNegate(amount())},
+                                                  {insurance, BalNegate(amount())}},
+                                                 {{companyTax, BalNegate(amount())}}),
+                                  TVIEW_PAYCHECK);
+        } else if (choice == 1) {
+            const DateType32 month = MonthToDate(DateToMonth(day()), PeriodDay::First);
+            const DateType32 end = pick(2) ? MonthToDate(DateToMonth(month), PeriodDay::Last) : month;
+            recorded.emplace_back(PayFederal(month, end, {{withholding, amount()}, {companyTax, amount()}}),
+                                  TVIEW_LIABCHECK);
+        } else if (choice == 2) {
+            const auto [id, view] = recorded[pick(static_cast<int>(recorded.size()))];
+            TransTag transaction;
+            ASSERT_TRUE(TransTag::ReadTrans(id, view, &transaction).Succeeded());
+            for (TargType& line : transaction.Targets())
+                if (line.Data().payItem == withholding || line.Data().payItem == insurance)
+                    line.SetAllAmounts(view == TVIEW_PAYCHECK ? BalNegate(amount()) : amount());
+            if (pick(2)) transaction.GetMaster().SetDate(day());
+            transaction.Balance();
+            ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
+        } else {
+            const std::size_t index = pick(static_cast<int>(recorded.size()));
+            ASSERT_TRUE(
+                standin::DeleteTransaction(recorded[index].first, recorded[index].second).Succeeded());
+            recorded.erase(recorded.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+
+        std::vector<Shown> shown = ShownPayments(&live);
+        std::vector<Shown> fresh = ShownPayments();
+        for (auto* all : {&shown, &fresh})
+            for (Shown& payment : *all) payment.name = {};
+        ASSERT_EQ(shown, fresh) << "after step " << step;
+        for (UpcomingPayment* payment : live.GetUpcomingPayments()) {
+            BalType applied;
+            for (const LiabilitiesPaid* paid : payment->GetAppliedLiabPaidVector())
+                BalAddPtr(&applied, paid->AppliedTo(payment));
+            EXPECT_EQ(BalSubtract(payment->GetAmountDue(), applied), payment->GetNetAmountDue());
+        }
+    }
+}
+
+}  // namespace
