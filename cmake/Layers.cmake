@@ -1,7 +1,8 @@
 # Fails the build on an include that points the wrong way: app -> library -> platform.
 # Included, this file adds the target `layers`; run as a script, it does the checking.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-    file(GLOB_RECURSE layered CONFIGURE_DEPENDS include/* src/* DataSync/* platform/*.h platform/*.cpp)
+    file(GLOB_RECURSE layered CONFIGURE_DEPENDS include/* src/* DataSync/* platform/*.h platform/*.cpp app/*
+         tests/*.h tests/*.cpp bench/*.cpp)
     add_custom_command(
         OUTPUT layers.checked
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
@@ -29,3 +30,5 @@ forbid("the library reaches the platform through <velquin/...> alone" "standin/|
        include src DataSync)
 forbid("what the library sees of the platform holds nothing of the stand-in" "standin/|sqlite3|SQLiteCpp/"
        platform/include/velquin)
+forbid("the app and the tests see the library and the platform as the host does" "src/|platform/|DataSync/"
+       app tests bench)

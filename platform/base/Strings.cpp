@@ -1,8 +1,5 @@
 #include <velquin/base/Strings.h>
 
-#include <boost/uuid/random_generator.hpp>
-#include <boost/uuid/uuid_io.hpp>
-
 #include <algorithm>
 
 namespace {
@@ -47,8 +44,4 @@ Util::TString Util::FormatString(const char* format, ...) {
     TString text = characters;
     GetMemoryManager().Release(characters);
     return text;
-}
-
-Util::TString Util::NewGuidText() {
-    return TString(boost::uuids::to_string(boost::uuids::random_generator()()));
 }

@@ -1,7 +1,7 @@
-#include <tamsel/frame/UsageTracking.h>
+#include "frame/UsageEvents.h"
 
 #include <velquin/base/Factories.h>
-#include <velquin/base/Strings.h>
+#include <velquin/windows/Rpc.h>
 
 #include <memory>
 #include <stdexcept>
@@ -51,6 +51,16 @@ private:
     Tracking_FunctionsInterface* m_implementation = nullptr;
 };
 
+/// Empty when the system cannot make one.
+Util::TString NewSessionId() {
+    UUID uuid;
+    RPC_CSTR text = nullptr;
+    if (UuidCreate(&uuid) != RPC_S_OK || UuidToStringA(&uuid, &text) != RPC_S_OK) return {};
+    const Util::TString id(reinterpret_cast<const char*>(text));
+    RpcStringFreeA(&text);
+    return id;
+}
+
 void Record(std::uint32_t eventId, const char* text) {
     if (ITracker* tracker = GetTracker()) tracker->RecordEvent(eventId, text, 0);
 }
@@ -78,10 +88,12 @@ ITracker* GetTracker() {
 
 void SendTrackingEvent(std::uint32_t eventId, std::string event, std::string userAction,
                        std::string accessPoint, std::string parameters) {
-    static const Util::TString kSessionId = Util::NewGuidText();
+    // The same for every event of the process, once there is one.
+    static Util::TString sessionId;
+    if (sessionId.IsEmpty()) sessionId = NewSessionId();
     const std::string text = Field("Event=", event) + Field("UserAction=", userAction) +
                              Field("AccessPoint=", accessPoint) + Field("PARAMS=", parameters) +
-                             "SessionID=" + kSessionId.c_str();
+                             "SessionID=" + sessionId.c_str();
     Record(eventId, text.c_str());
 }
 

@@ -38,6 +38,7 @@ TEST(PaymentSchedule, GivesThePeriodAndItsDueDate) {
         {FedNextDay, "2024-06-07"_date, "2024-06-07"_date, "2024-06-09"_date, "2024-06-10"_date},
         {FedNextDay, "2024-06-09"_date, "2024-06-07"_date, "2024-06-09"_date, "2024-06-10"_date},
         {CustomMonthly, "2024-01-05"_date, "2024-01-01"_date, "2024-01-31"_date, "2024-02-29"_date, 30},
+        {CustomMonthly, "2024-01-05"_date, "2024-01-01"_date, "2024-01-31"_date, "2024-02-29"_date, 31},
         {CustomMonthly, "2024-02-05"_date, "2024-02-01"_date, "2024-02-29"_date, "2024-03-31"_date, 31},
         {CustomMonthly, "2024-02-05"_date, "2024-02-01"_date, "2024-02-29"_date, "2024-03-31"_date, 257},
         {CustomMonthly, "2024-01-05"_date, "2024-01-01"_date, "2024-01-31"_date, NullDate(), 0},

@@ -19,6 +19,3 @@ TAMSEL_API ITracker* GetTracker();
 /// Sends the fields that are not empty, and an identifier that is the same for the whole process.
 TAMSEL_API void SendTrackingEvent(std::uint32_t eventId, std::string event, std::string userAction,
                                   std::string accessPoint, std::string parameters);
-
-/// Sends a payroll usage event with exactly this text, such as "Event=PayLiabilityReminderAdd_clicked".
-void SendUsageEvent(const char* text);

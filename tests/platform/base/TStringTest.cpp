@@ -69,6 +69,18 @@ TEST(TString, AWriteLeavesTheOtherSharersAlone) {
     EXPECT_EQ(References(original), 1);
 }
 
+TEST(TString, AWriteToASharedBlockCopiesItRoundedAndNeverSmaller) {
+    for (const auto& [reserved, size] : {std::pair(0U, 32U + 36), {5000, 8192 + 36}}) {
+        TString original = "abc";
+        if (reserved > 0) original.PrepareWrite(false, reserved);
+        TString appended = original;
+        appended += "d";
+        EXPECT_EQ(BlockSize(appended), size);
+        EXPECT_EQ(References(appended), 1);
+        EXPECT_EQ(original, "abc");
+    }
+}
+
 TEST(TString, CopiesItsCharactersWhenTheCountIsFull) {
     const TString original = "shared";
     std::vector<TString> copies(70'000, original);

@@ -38,6 +38,7 @@ TEST_F(FOBinderTest, PassesEachOperationToItsCallback) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(binder.CheckValue(NullDate()), E_INVALIDARG);
     EXPECT_EQ(binder.DeliverValue({this, &FOBinderTest::Receive}), S_FALSE);
+    EXPECT_EQ(binder.GetValueSize(), 4U);
 
     binder.Advise(complete);
     EXPECT_EQ(listeners.size(), 1U);

@@ -21,9 +21,6 @@ std::int32_t FindString(const TString& text, const TString& wanted, CaseSensitiv
 /// Formats as printf does.
 [[gnu::format(printf, 1, 2)]] TString FormatString(const char* format, ...);
 
-/// The text of a new unique identifier: lower-case hexadecimal in groups of 8-4-4-4-12.
-TString NewGuidText();
-
 /// The text of a string list; empty, and reported, when there is none.
 inline TString LoadText(HINSTANCE module, TextId id) {
     TString text;

@@ -17,6 +17,12 @@ inline constexpr HRESULT DISP_E_ARRAYISLOCKED = static_cast<HRESULT>(0x8002000D)
 
 class GUID {
 public:
+    using Bytes = std::array<std::uint8_t, 16>;
+
+    /// All zero.
+    constexpr GUID() = default;
+    /// In the order of the digits of its text.
+    constexpr explicit GUID(const Bytes& bytes) : m_bytes(bytes) {}
     /// From the usual groups of 8-4-4-4-12 upper-case hexadecimal digits.
     consteval explicit GUID(const char (&text)[37]) {
         std::size_t digit = 0;
@@ -27,10 +33,11 @@ public:
         }
     }
 
+    const Bytes& GetBytes() const { return m_bytes; }
     friend auto operator<=>(const GUID&, const GUID&) = default;
 
 private:
-    std::array<std::uint8_t, 16> m_bytes{};
+    Bytes m_bytes{};
 };
 
 using IID = GUID;
