@@ -11,6 +11,7 @@
 #include <standin/base/Telemetry.h>
 #include <standin/company/CompanyFile.h>
 #include <standin/company/Users.h>
+#include <standin/component/RulesComponent.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/forms/Commands.h>
 #include <standin/forms/WebView.h>
@@ -54,6 +55,7 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     standin::InstallSwitchyard();
     standin::InstallWebViewContainer();
     standin::InstallHostCommands();
+    standin::InstallRulesComponent();
     AddLibraryCommandFactory();
     CNotify<CNotifyInitMod>::NotifyAll({});
     StartReports();

@@ -1,0 +1,185 @@
+#include "component/rules/RulesObjects.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace standin::rules {
+namespace {
+
+using namespace Rules;
+using Status = FileAndPayComplianceValidationStatus::ComplianceValidationStatusEnum;
+
+const std::vector<ComplianceItem>& Items() { return TheSampleRules().complianceItems; }
+
+const ComplianceItem* ItemNamed(const std::string& domain, const std::string& jurisdiction,
+                                const std::string& name) {
+    for (const ComplianceItem& item : Items())
+        if (item.domain == domain && item.jurisdiction == jurisdiction && item.name == name) return &item;
+    return nullptr;
+}
+
+bool InEffect(const ComplianceItem& item, DateType32 start, DateType32 end) {
+    const bool startsInTime = start.IsZero() || item.effectiveEnd.IsZero() || start <= item.effectiveEnd;
+    const bool endsInTime = end.IsZero() || end >= item.effectiveStart;
+    return startsInTime && endsInTime;
+}
+
+/// Why a value does not fit the item; empty when it does.
+std::string Fault(const ComplianceItem& item, const std::string& value, bool& obsolete) {
+    if (value.empty()) return "No value is given.";
+    if (item.isChoice) {
+        const auto choice = std::ranges::find(item.choices, value, &ComplianceChoice::value);
+        if (choice == item.choices.end()) return "The value is none of the choices.";
+        obsolete = choice->obsolete;
+        return obsolete ? "The choice is no longer offered." : "";
+    }
+    if (item.dataKind == ComplianceDataKind::Number) {
+        double number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc() || end != value.data() + value.size()) return "The value is no number.";
+        if (number < item.minimum || number > item.maximum) return "The number is out of range.";
+    }
+    if (item.dataKind == ComplianceDataKind::Date && !StringToDate(value, DateFormat::MonthDayYear))
+        return "The value is no date.";
+    return {};
+}
+
+std::string DescriptionOf(const ComplianceItem& item, const std::string& value) {
+    const auto choice = std::ranges::find(item.choices, value, &ComplianceChoice::value);
+    return choice == item.choices.end() ? value : choice->uiName;
+}
+
+Record<IComplianceValidationResult> Judge(const Record<IComplianceItemSetting>& setting) {
+    Record<IComplianceValidationResult> result{.Name = setting.Name, .Value = setting.Value};
+    const ComplianceItem* item = ItemNamed(setting.Domain, setting.Jurisdiction, setting.Name);
+    if (!item) {
+        result.Status = Status::Invalid;
+        result.ValidationDescription = "The rules know no such setting.";
+        return result;
+    }
+    bool obsolete = false;
+    const std::string fault = Fault(*item, setting.Value, obsolete);
+    const bool outOfSync = setting.RulesVersion != TheSampleRules().complianceRulesVersion;
+    if (!InEffect(*item, setting.EffectiveStartDate.Day(), setting.EffectiveEndDate.Day())) {
+        result.Status = Status::Obsolete;
+        result.ValidationDescription = "The setting is not in effect for those dates.";
+    } else if (obsolete) {
+        result.Status = Status::Obsolete;
+        result.ValidationDescription = fault;
+    } else if (!fault.empty()) {
+        result.Status = outOfSync ? Status::InvalidOutOfSync : Status::Invalid;
+        result.ValidationDescription = fault;
+    } else {
+        result.Status = outOfSync ? Status::ValidOutOfSync : Status::Valid;
+    }
+    result.ValueDescription = DescriptionOf(*item, setting.Value);
+    return result;
+}
+
+/// The required items of a domain and jurisdiction that concern where the employee lives or works.
+Texts Missing(const Record<IComplianceEmpMetaData>& employee) {
+    const Jurisdiction* jurisdiction = nullptr;
+    for (const auto& [id, each] : TheSampleRules().jurisdictions)
+        if (id == employee.JurisdictionID) jurisdiction = &each;
+    Texts missing;
+    if (!jurisdiction) return missing;
+    const bool concerns =
+        employee.StateLive == jurisdiction->description || employee.StateWork == jurisdiction->description;
+    for (const ComplianceItem& item : Items())
+        if (concerns && item.required && item.domain == employee.DomainID &&
+            item.jurisdiction == employee.JurisdictionID &&
+            std::ranges::count(employee.Names, item.name) == 0)
+            missing.push_back(item.name);
+    return missing;
+}
+
+class Validator : public ComObject<IComplianceRulesValidator> {
+public:
+    HRESULT raw_Validate(IComplianceItemSetting* setting, IComplianceValidationResult** result) override {
+        return Answer(result, [&] { return MakeObject(Judge(RecordOf(setting))); });
+    }
+    HRESULT raw_GetComplianceItemSetting(IComplianceItemSetting** setting) override {
+        return Answer(setting, [] {
+            return MakeObject(
+                Record<IComplianceItemSetting>{.RulesVersion = TheSampleRules().complianceRulesVersion});
+        });
+    }
+    HRESULT raw_GetComplianceEmpMetaData(IComplianceEmpMetaData** employee) override {
+        return Answer(employee, [] { return MakeObject(Record<IComplianceEmpMetaData>()); });
+    }
+    HRESULT raw_GetAnyMissingComplianceSettings(IComplianceEmpMetaData* employee,
+                                                IRulesList** names) override {
+        return Answer(names, [&] { return Missing(RecordOf(employee)); });
+    }
+};
+
+class ComplianceRulesInfo : public ComObject<IComplianceRulesInfo> {
+public:
+    HRESULT raw_GetComplianceRulesValidator(IComplianceRulesValidator** validator) override {
+        return Answer(validator, [] { return Make<Validator>(); });
+    }
+    HRESULT raw_GetComplianceDomainCount(std::int32_t* count) override {
+        return Answer(count,
+                      [] { return static_cast<std::int32_t>(TheSampleRules().complianceDomains.size()); });
+    }
+    HRESULT raw_GetComplianceDomainAtIndex(std::int32_t index, BSTR* domain) override {
+        return Answer(domain, [&] {
+            const Texts& domains = TheSampleRules().complianceDomains;
+            if (index < 0 || index >= static_cast<std::int32_t>(domains.size()))
+                throw _com_error(E_INVALIDARG);
+            return domains[index];
+        });
+    }
+};
+
+class ComplianceItemObject : public ComObject<IComplianceItem> {
+public:
+    explicit ComplianceItemObject(const ComplianceItem& item)
+        : ComObject(Record<IComplianceItem>{
+              .DomainID = item.domain,
+              .ItemDomainName = item.domainName,
+              .ItemDomainInstructions = item.instructions,
+              .JurisdictionID = item.jurisdiction,
+              .JurisdictionName = item.jurisdictionName,
+              .StateID = item.stateId,
+              .ItemHelpLink = item.helpLink,
+              .EffectiveStartDate = item.effectiveStart,
+              .EffectiveEndDate = item.effectiveEnd,
+              .ItemUIName = item.uiName,
+              .ItemUIDescription = item.uiDescription,
+              .ItemName = item.name,
+              .ItemType =
+                  item.isChoice ? FileAndPayComplianceItemType::Choice : FileAndPayComplianceItemType::Entry,
+              .DataType = static_cast<FileAndPayComplianceItemDataType::ComplianceItemDataTypeEnum>(
+                  static_cast<int>(item.dataKind) + 1),
+              .RulesVersion = TheSampleRules().complianceRulesVersion}),
+          m_choices(item.choices) {}
+
+    HRESULT raw_GetListDataCount(std::int32_t* count) override {
+        return Answer(count, [&] { return static_cast<std::int32_t>(m_choices.size()); });
+    }
+    HRESULT raw_GetListDataAtIndex(std::int32_t index, IComplianceItemListData** choice) override {
+        return Answer(choice, [&] {
+            if (index < 0 || index >= static_cast<std::int32_t>(m_choices.size()))
+                throw _com_error(E_INVALIDARG);
+            const ComplianceChoice& each = m_choices[index];
+            return MakeObject(Record<IComplianceItemListData>{.ItemValueUIName = each.uiName,
+                                                              .ItemValue = each.value,
+                                                              .ItemValueUIDescription = each.uiDescription,
+                                                              .IsObsolete = each.obsolete});
+        });
+    }
+
+private:
+    std::vector<ComplianceChoice> m_choices;
+};
+
+}  // namespace
+
+_com_ptr_t<IComplianceRulesInfo> MakeComplianceRulesInfo() { return Make<ComplianceRulesInfo>(); }
+
+_com_ptr_t<IComplianceItem> MakeComplianceItem(const ComplianceItem& item) {
+    return Make<ComplianceItemObject>(item);
+}
+
+}  // namespace standin::rules

@@ -1,0 +1,241 @@
+// The stand-in component's periods and due dates, asked through the library's adapters as the liability
+// model asks them.
+
+#include "support/LogCapture.h"
+#include "support/RulesComponent.h"
+#include "support/Values.h"
+
+#include <tamsel/fileandpay/RulesInfoAdapters.h>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using RequestType = FileAndPayPaymentPeriodRequestType::PaymentPeriodRequestTypeEnum;
+using UserFrequency = FileAndPayUserFrequencyType::UserFrequencyTypeEnum;
+using Rolling = FileAndPayDateRollingPolicy::DateRollingPolicyEnum;
+
+namespace {
+
+struct Dates {
+    DateType32 begin;
+    DateType32 end;
+    DateType32 due;
+    bool operator==(const Dates&) const = default;
+};
+
+void PrintTo(const Dates& dates, std::ostream* out) {
+    PrintTo(dates.begin, out);
+    *out << " to ";
+    PrintTo(dates.end, out);
+    *out << ", due ";
+    PrintTo(dates.due, out);
+}
+
+Dates RulesDates(const IPaymentPeriod2Adapter& period) {
+    return {period.GetRulesPeriodBegin(), period.GetRulesPeriodEnd(), period.GetRulesDueDate()};
+}
+
+Dates PreferredDates(const IPaymentPeriod2Adapter& period) {
+    return {period.GetPreferredPeriodBegin(), period.GetPreferredPeriodEnd(), period.GetPreferredDueDate()};
+}
+
+class SampleRulesTest : public testing::Test {
+protected:
+    IPaymentPeriod2Adapter Ask(IPaymentPeriodRequestAdapter request, HRESULT expected = S_OK) {
+        IPaymentPeriod2Adapter period;
+        EXPECT_EQ(rules.GetPaymentPeriod(request, period), expected);
+        return period;
+    }
+
+    IPaymentPeriodRequestAdapter RulesRequest(const char* templateId, const char* frequencyId,
+                                              DateType32 accrual) {
+        IPaymentPeriodRequestAdapter request;
+        request.SetRequestType(RequestType::Rules);
+        request.SetPaymentTemplateID(templateId);
+        request.SetFrequencyId(frequencyId);
+        request.SetAccrualDate(accrual);
+        return request;
+    }
+
+    IPaymentPeriodRequestAdapter UserRequest(RequestType type, UserFrequency frequency,
+                                             std::int64_t daysAfter, DateType32 accrual,
+                                             DateType32 anchor = {}) {
+        IPaymentPeriodRequestAdapter request = RulesRequest("FED-941", "FED-SEMIWEEKLY", accrual);
+        request.SetRequestType(type);
+        request.SetUserFrequency(frequency);
+        request.SetUserScheduleNum(daysAfter);
+        request.SetUserScheduleDate(anchor);
+        request.SetDateRollingPreference(Rolling::Backward);
+        return request;
+    }
+
+    RulesComponent component;
+    LogCapture log;
+    IPaymentRulesInfo2Adapter rules;
+};
+
+struct RulesCase {
+    const char* templateId;
+    const char* frequencyId;
+    const char* accrual;
+    Dates expected;
+};
+
+TEST_F(SampleRulesTest, TheAgenciesSchedulesGiveTheirPeriodsAndDueDates) {
+    const RulesCase cases[] = {
+        // A semiweekly depositor has three business days after Wednesday to Friday, or Saturday to Tuesday.
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-06-07",
+         {"2024-06-05"_date, "2024-06-07"_date, "2024-06-12"_date}},
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-06-08",
+         {"2024-06-08"_date, "2024-06-11"_date, "2024-06-14"_date}},
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-06-11",
+         {"2024-06-08"_date, "2024-06-11"_date, "2024-06-14"_date}},
+        // A holiday among them adds a day: Juneteenth, Emancipation Day, New Year's Day.
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-06-14",
+         {"2024-06-12"_date, "2024-06-14"_date, "2024-06-20"_date}},
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-04-12",
+         {"2024-04-10"_date, "2024-04-12"_date, "2024-04-18"_date}},
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-12-31",
+         {"2024-12-28"_date, "2024-12-31"_date, "2025-01-06"_date}},
+        // Independence Day on a Saturday is kept on the Friday before.
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2026-06-30",
+         {"2026-06-27"_date, "2026-06-30"_date, "2026-07-06"_date}},
+        // A period that holds a quarter's end is split there, and both parts are due together.
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-03-30",
+         {"2024-03-30"_date, "2024-03-31"_date, "2024-04-05"_date}},
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-04-02",
+         {"2024-04-01"_date, "2024-04-02"_date, "2024-04-05"_date}},
+        // A monthly depositor pays by the 15th, or the next business day.
+        {"FED-941", "FED-MONTHLY", "2024-01-19", {"2024-01-01"_date, "2024-01-31"_date, "2024-02-15"_date}},
+        {"FED-941", "FED-MONTHLY", "2024-08-05", {"2024-08-01"_date, "2024-08-31"_date, "2024-09-16"_date}},
+        {"FED-941", "FED-MONTHLY", "2023-12-31", {"2023-12-01"_date, "2023-12-31"_date, "2024-01-16"_date}},
+        // No frequency asks for the template's default.
+        {"FED-941", "", "2024-02-29", {"2024-02-01"_date, "2024-02-29"_date, "2024-03-15"_date}},
+        // Federal unemployment, by the end of the month after the quarter.
+        {"FED-940", "", "2024-05-10", {"2024-04-01"_date, "2024-06-30"_date, "2024-07-31"_date}},
+        {"FED-940", "", "2023-02-01", {"2023-01-01"_date, "2023-03-31"_date, "2023-05-01"_date}},
+        {"FED-940", "", "2024-12-15", {"2024-10-01"_date, "2024-12-31"_date, "2025-01-31"_date}},
+        // The state's withholding and unemployment.
+        {"CA-PIT", "CA-MONTHLY", "2024-03-08", {"2024-03-01"_date, "2024-03-31"_date, "2024-04-15"_date}},
+        // The state keeps a holiday on Monday 1 April that the Treasury does not.
+        {"CA-PIT", "CA-SEMIWEEKLY", "2024-03-29", {"2024-03-27"_date, "2024-03-29"_date, "2024-04-04"_date}},
+        {"FED-941",
+         "FED-SEMIWEEKLY",
+         "2024-03-29",
+         {"2024-03-27"_date, "2024-03-29"_date, "2024-04-03"_date}},
+        {"CA-UI", "", "2024-01-10", {"2024-01-01"_date, "2024-03-31"_date, "2024-04-30"_date}},
+    };
+    for (const RulesCase& each : cases) {
+        const IPaymentPeriod2Adapter period = Ask(RulesRequest(
+            each.templateId, each.frequencyId, StringToDate(each.accrual, DateFormat::Iso).value()));
+        EXPECT_EQ(RulesDates(period), each.expected) << each.templateId << " " << each.accrual;
+        EXPECT_EQ(PreferredDates(period), Dates()) << each.templateId << " " << each.accrual;
+        EXPECT_EQ(period.GetRequestType(), RequestType::Rules);
+        EXPECT_NE(period.GetRulesDueDateDateTime(), 0U);
+    }
+}
+
+TEST_F(SampleRulesTest, TheUsersScheduleComesBesideTheAgencysOrAlone) {
+    // Due ten days after each month; 30 June plus seven is a Sunday, and moves back over no holiday.
+    EXPECT_EQ(
+        PreferredDates(Ask(UserRequest(RequestType::User, UserFrequency::Monthly, 10, "2024-05-20"_date))),
+        (Dates{"2024-05-01"_date, "2024-05-31"_date, "2024-06-10"_date}));
+    EXPECT_EQ(
+        PreferredDates(Ask(UserRequest(RequestType::User, UserFrequency::Quarterly, 7, "2024-06-03"_date))),
+        (Dates{"2024-04-01"_date, "2024-06-30"_date, "2024-07-05"_date}));
+
+    // Weeks that end on Fridays; the Monday due is Memorial Day, so the payment moves back to the Friday.
+    const IPaymentPeriod2Adapter both = Ask(UserRequest(RequestType::RulesAndUser, UserFrequency::Weekly, 3,
+                                                        "2024-05-22"_date, "2024-05-03"_date));
+    EXPECT_EQ(PreferredDates(both), (Dates{"2024-05-18"_date, "2024-05-24"_date, "2024-05-24"_date}));
+    EXPECT_EQ(RulesDates(both), (Dates{"2024-05-22"_date, "2024-05-24"_date, "2024-05-30"_date}));
+    EXPECT_EQ(both.GetPreferredUIString(), "05/18/2024 - 05/24/2024");
+    EXPECT_EQ(both.GetRulesUIString(), "05/22/2024 - 05/24/2024");
+
+    const IPaymentPeriod2Adapter user =
+        Ask(UserRequest(RequestType::User, UserFrequency::AfterEachPayroll, 3, "2024-06-03"_date));
+    EXPECT_EQ(PreferredDates(user), (Dates{"2024-06-03"_date, "2024-06-03"_date, "2024-06-06"_date}));
+    EXPECT_EQ(RulesDates(user), Dates());
+}
+
+TEST_F(SampleRulesTest, AQuestionTheRulesCannotAnswerLeavesThePeriodEmpty) {
+    const IPaymentPeriodRequestAdapter requests[] = {
+        RulesRequest("FED-999", "", "2024-06-07"_date),
+        RulesRequest("FED-941", "CA-MONTHLY", "2024-06-07"_date),
+        RulesRequest("FED-941", "", {}),
+    };
+    for (const IPaymentPeriodRequestAdapter& request : requests) {
+        const IPaymentPeriod2Adapter period = Ask(request, E_INVALIDARG);
+        EXPECT_EQ(RulesDates(period), Dates());
+        EXPECT_EQ(period.GetRulesDueDateDateTime(), 0U);
+    }
+    EXPECT_THAT(log.Texts(),
+                testing::Each("Failed when calling raw_GetPaymentPeriod: \"The parameter is incorrect.\""));
+}
+
+TEST_F(SampleRulesTest, TheOtherWaysToAskGiveTheSameDates) {
+    IPaymentRulesInfo4Adapter rules4;
+    DateType32 due;
+    EXPECT_EQ(rules4.GetPaymentDueDate(RulesRequest("FED-941", "FED-SEMIWEEKLY", "2024-06-14"_date), due),
+              S_OK);
+    EXPECT_EQ(due, "2024-06-20"_date);
+
+    IRulesPaymentTemplateAdapter payment;
+    EXPECT_EQ(IRulesInfoAdapter().GetPaymentTemplate("FED-941", payment), S_OK);
+    IPaymentPeriodAdapter period;
+    EXPECT_EQ(payment.GetPaymentPeriod(RulesRequest("FED-941", "FED-MONTHLY", "2024-08-05"_date), period),
+              S_OK);
+    EXPECT_EQ((Dates{period.GetFromAccrualDate(), period.GetToAccrualDate(), period.GetDueDate()}),
+              (Dates{"2024-08-01"_date, "2024-08-31"_date, "2024-09-16"_date}));
+    EXPECT_EQ(period.GetUIString(), "08/01/2024 - 08/31/2024");
+}
+
+TEST_F(SampleRulesTest, TemplatesServeTheirLawsWithTheirFrequenciesAndSubmitMethods) {
+    std::vector<Util::TString> ids;
+    EXPECT_EQ(rules.GetActivePaymentTemplateIDListFromLawIDs({"3"}, ids), S_OK);
+    EXPECT_EQ(rules.GetActivePaymentTemplateIDListFromLawIDs({"103", "7"}, ids), S_OK);
+    EXPECT_THAT(ids, ElementsAre("FED-941", "CA-UI", "FED-940"));
+
+    IRulesPaymentTemplateAdapter payment;
+    ASSERT_EQ(rules.GetPaymentTemplate("FED-941", payment), S_OK);
+    EXPECT_EQ(payment.GetAgencyID(), "IRS");
+    EXPECT_EQ(payment.GetDefaultPaymentFrequencyID(), "FED-MONTHLY");
+    std::vector<Util::TString> frequencies;
+    EXPECT_EQ(payment.GetActivePaymentFrequencyIDList(frequencies), S_OK);
+    EXPECT_THAT(frequencies, ElementsAre("FED-SEMIWEEKLY", "FED-MONTHLY", "FED-QUARTERLY"));
+    std::vector<Util::TString> more;
+    EXPECT_EQ(rules.GetMoreFrequentFrequencies("FED-941", "FED-MONTHLY", more), S_OK);
+    EXPECT_THAT(more, ElementsAre("FED-SEMIWEEKLY"));
+
+    IPaymentFrequencyAdapter semiweekly;
+    EXPECT_EQ(payment.GetPaymentFrequency("FED-SEMIWEEKLY", semiweekly), S_OK);
+    EXPECT_TRUE(semiweekly.GetDisallowQuarterCrossing());
+    EXPECT_TRUE(semiweekly.GetAddHolidayAllowanceToDueDate());
+
+    IPaymentRulesInfo3Adapter rules3;
+    IRulesPaymentTemplate2Adapter unemployment;
+    EXPECT_EQ(rules3.GetPaymentTemplate2("CA-UI", unemployment), S_OK);
+    EXPECT_TRUE(unemployment.GetMustSubmitWithForm());
+    EXPECT_EQ(unemployment.GetFormSubmittedWith(), "CA-DE9");
+    EXPECT_EQ(unemployment.GetDescription(), "CA Unemployment");
+}
+
+}  // namespace
