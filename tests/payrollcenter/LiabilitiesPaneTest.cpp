@@ -1,6 +1,7 @@
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
 #include "support/OtherUser.h"
+#include "support/Process.h"
 #include "support/SampleCompanyTest.h"
 
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
@@ -168,6 +169,45 @@ TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     ASSERT_EQ(LiabilityChecks().size(), 1U);
     ASSERT_FALSE(user.warnings.empty());
     EXPECT_THAT(user.warnings.back(), HasSubstr("Another user has paid or changed these liabilities"));
+}
+
+}  // namespace
+
+namespace {
+
+/// velhost, as a new user would try it.
+class PayCommand : public testing::Test {
+protected:
+    PayCommand() { EXPECT_EQ(Run({"new", "--employees", "5", "--years", "1"}).exitCode, 0); }
+
+    ProcessResult Run(std::vector<std::string> words) {
+        words.insert(words.begin(), {"--today", "2024-06-10"});
+        return RunVelhost(home, words);
+    }
+    std::size_t CountRows() {
+        const ProcessResult shown = Run({"--csv", "show", "liabilities"});
+        return static_cast<std::size_t>(std::ranges::count(shown.out, '\n')) - 1;
+    }
+
+    TempFolder home;
+};
+
+TEST_F(PayCommand, PaysARowForGoodAndRefusesWhatItCannotDo) {
+    EXPECT_EQ(CountRows(), 9U);
+
+    const ProcessResult outOfRange = Run({"--yes", "pay", "1", "12"});
+    EXPECT_EQ(outOfRange.exitCode, 1);
+    EXPECT_THAT(outOfRange.err, HasSubstr("there is no row 12: the list of liabilities has 9"));
+    const ProcessResult declined = Run({"pay", "1"});
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_THAT(declined.err, HasSubstr("Pay to: Seacliff Health Plan\nAmount: 346.00\n"));
+    EXPECT_THAT(declined.err, HasSubstr("no liability check was recorded"));
+    EXPECT_EQ(CountRows(), 9U);
+
+    const ProcessResult paid = Run({"--yes", "pay", "2"});
+    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_THAT(paid.err, HasSubstr("Record a check of 5,977.88 to United States Treasury? Yes."));
+    EXPECT_EQ(CountRows(), 8U);
 }
 
 }  // namespace
