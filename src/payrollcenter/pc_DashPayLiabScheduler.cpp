@@ -187,7 +187,7 @@ bool CDashPayLiabScheduler::DisplayedNoSelectionMsg() {
 }
 
 CAccnt CDashPayLiabScheduler::ChoosePayingAccount() {
-    const CAccnt preferred = CPayrollDynPrefs().GetPayLiabilityAccnt();
+    CAccnt preferred = CPayrollDynPrefs().GetPayLiabilityAccnt();
     if (CanPayFrom(preferred)) return preferred;
     const EdListViewIter<CAccnt> banks(EdListView::BankAccounts, HideType::SkipHidden);
     if (banks.GetTotal() == 1 && banks.First().IsValid()) return banks.First();
