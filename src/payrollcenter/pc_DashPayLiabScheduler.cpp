@@ -1,6 +1,8 @@
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/frame/VelPLock.h>
 #include <tamsel/liabilities/AskForBankAccountUI.h>
+#include <tamsel/liabilities/EFileAndPayTogetherController.h>
 #include <tamsel/liabilities/LiabDetailsUI.h>
 #include <tamsel/liabilities/PreviewLiabilityDataSource.h>
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
@@ -199,7 +201,14 @@ void CDashPayLiabScheduler::DoScheduledLiabPayNow() {
     if (DisplayedNoSelectionMsg()) return;
     if (!FeaturePermissionAvailable(ProgramFeature::PayLiabilities, UserAction::Create, OnRefusal::TellUser))
         return;
-    // The e-file-and-pay-together road is not offered here yet: the component's stand-in cannot do it.
+    const int filedWithForm = m_list.IsFileAndPayTogetherRow();
+    if (FileAndPayVersionManager::GetInstance().IsFileAndPayTogetherAvailable() && filedWithForm != -1) {
+        const auto payment = std::make_unique<UpcomingPayment>(*m_list.GetRows().at(filedWithForm));
+        EFileAndPayTogetherController(payment.get(), EFPT::EFPTAccessPoint::PayLiabilities,
+                                      m_list.CountCheckedRows() > 1)
+            .LaunchWorkflow();
+        return;
+    }
     if (!GetListDataForSelectedRow()) return;
     if (!PasswordAvailable(ProgramFeature::LiabilityChecks, UserAction::Create, GetSystemDate())) return;
 

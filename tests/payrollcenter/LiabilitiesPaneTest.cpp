@@ -1,11 +1,13 @@
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
 #include "support/OtherUser.h"
+#include "support/PayrollTest.h"
 #include "support/Process.h"
 #include "support/SampleCompanyTest.h"
 
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
+#include <standin/company/Lists.h>
 #include <standin/company/Transactions.h>
 #include <standin/forms/FormScript.h>
 #include <velquin/company/TransTag.h>
@@ -208,6 +210,67 @@ TEST_F(PayCommand, PaysARowForGoodAndRefusesWhatItCannotDo) {
     EXPECT_EQ(paid.exitCode, 0) << paid.err;
     EXPECT_THAT(paid.err, HasSubstr("Record a check of 5,977.88 to United States Treasury? Yes."));
     EXPECT_EQ(CountRows(), 8U);
+}
+
+}  // namespace
+
+namespace {
+
+/// A state unemployment tax that is paid together with the state's quarterly return.
+class FiledWithAForm : public PayrollTest {
+protected:
+    FiledWithAForm() {
+        const RecordNumber paymentTemplate =
+            standin::AddElement<CPaymentTemplate>("CA unemployment",
+                                                  {.type = PaymentTemplateTypeType::RulesDefined,
+                                                   .vendor = agency,
+                                                   .rulesTemplateId = "CA-UI",
+                                                   .rulesFrequencyId = "CA-UI-QUARTERLY",
+                                                   .rulesSubmitMethodId = kEPaySubmitMethodId})
+                .GetRecNum();
+        const RecordNumber unemployment = AddItem("CA Unemployment", {.type = PayItemType::StateUnemployment,
+                                                                      .isCompanyPaid = true,
+                                                                      .taxLaw = 103,
+                                                                      .paymentTemplate = paymentTemplate});
+        RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}}, {{unemployment, "-30"_usd}});
+    }
+
+    void PayTheOnlyRow() {
+        const standin::FormDriver pane = host.ShowPane(velhost::PaneNamed("liabilities")).Form();
+        ASSERT_EQ(pane.List().ColumnTexts(Column::kMethod), std::vector<std::string>{"E-pay/file"});
+        if (!pane.List().rows[0][Column::kTick].checked.value_or(false)) pane.ClickCell(0, Column::kTick);
+        pane.SelectRow(0);
+        pane.Click(kPay);
+    }
+    static void AddEPaymentAccount() {
+        standin::AddElement<CAccnt>("Tax account", {.bankNumber = "000123",
+                                                    .routingNumber = "121000358",
+                                                    .ePaymentType = EFPBankAccountType::Checking});
+    }
+    bool Launched() const {
+        return std::ranges::any_of(user.notices, [](const std::string& notice) {
+            return notice.find("the workflow that files the form and pays with it") != std::string::npos;
+        });
+    }
+};
+
+TEST_F(FiledWithAForm, IsSentWithItsFormOnceTheUserAgrees) {
+    AddEPaymentAccount();
+    user.choices = {"Cancel", "Continue"};
+    PayTheOnlyRow();
+    EXPECT_FALSE(Launched());
+    PayTheOnlyRow();
+    EXPECT_TRUE(Launched());
+    ASSERT_EQ(user.questions.size(), 2U);
+    EXPECT_EQ(user.questions[1],
+              "Employment Development Department receives this payment together with Quarterly Contribution "
+              "Return and Report of Wages. Send the form and CA Unemployment now?");
+}
+
+TEST_F(FiledWithAForm, NeedsABankAccountThatCanPayElectronically) {
+    PayTheOnlyRow();
+    EXPECT_FALSE(Launched());
+    EXPECT_THAT(user.warnings, ElementsAre(HasSubstr("No bank account is set up for e-payments")));
 }
 
 }  // namespace
