@@ -1,3 +1,5 @@
+#include "reports/ModuleLists.h"
+
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FormAdapters.h>
@@ -59,7 +61,9 @@ HRESULT EFileAndPayTogetherController::BlockingUpgrader() {
 
 void EFileAndPayTogetherController::CheckForValidBankAccountConditions(bool& hasBankAccount,
                                                                        bool& hasEPaymentAccount) {
-    for (const CAccnt& account : EdListViewIter<CAccnt>(EdListView::BankAccounts, HideType::SkipHidden)) {
+    const EdListViewIter<CAccnt> accounts(GetAccountListOfModule(), EdListView::BankAccounts,
+                                          HideType::SkipHidden);
+    for (const CAccnt& account : accounts) {
         if (account.GetDeleted() || account.GetIsHidden() || account.IsNotValid() ||
             !DoAccntTypesMatch(account.GetType(), AccountType::Bank))
             continue;

@@ -1,3 +1,5 @@
+#include "reports/ModuleLists.h"
+
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/frame/VelPLock.h>
@@ -191,7 +193,9 @@ bool CDashPayLiabScheduler::DisplayedNoSelectionMsg() {
 CAccnt CDashPayLiabScheduler::ChoosePayingAccount() {
     CAccnt preferred = CPayrollDynPrefs().GetPayLiabilityAccnt();
     if (CanPayFrom(preferred)) return preferred;
-    const EdListViewIter<CAccnt> banks(EdListView::BankAccounts, HideType::SkipHidden);
+    // The account list that the host handed to the report module when it started.
+    const EdListViewIter<CAccnt> banks(GetAccountListOfModule(), EdListView::BankAccounts,
+                                       HideType::SkipHidden);
     if (banks.GetTotal() == 1 && banks.First().IsValid()) return banks.First();
     AskForBankAccountUI picker;
     return picker.DoModal() == kOkButton ? picker.GetAccount() : CAccnt();

@@ -102,6 +102,31 @@ TEST_F(ScheduledLiabilitiesTest, APaymentForAnotherPeriodPaysOnlyWhereTheItemIsO
     EXPECT_THAT(ShownPayments(), ElementsAre(WithNet(april, "270"_usd), secondQuarter));
 }
 
+TEST_F(ScheduledLiabilitiesTest, APeriodThatOverlapsOrContainsTheOwedOnesPaysTheEarliestFirst) {
+    struct Case {
+        const char* name;
+        DateType32 begin;
+        DateType32 end;
+        BalType aprilNet;
+        BalType mayNet;
+    };
+    // 2024-04-15 to 2024-05-15 overlaps April first; 2024-03-01 to 2024-07-31 contains the quarter of both.
+    const Case cases[] = {
+        {"overlapping", "2024-04-15"_date, "2024-05-15"_date, "250"_usd, "150"_usd},
+        {"containing", "2024-03-01"_date, "2024-07-31"_date, "250"_usd, "150"_usd},
+        {"beside", "2024-07-01"_date, "2024-07-31"_date, "300"_usd, "150"_usd},
+    };
+    RecordThreePaychecks();
+    for (const Case& test : cases) {
+        const TransPtrType check = PayFederal(test.begin, test.end, {{withholding, "50"_usd}});
+        const auto shown = ShownPayments();
+        ASSERT_GE(shown.size(), 2U) << test.name;
+        EXPECT_EQ(shown[0].net, test.aprilNet) << test.name;
+        EXPECT_EQ(shown[1].net, test.mayNet) << test.name;
+        ASSERT_TRUE(standin::DeleteTransaction(check, TVIEW_LIABCHECK).Succeeded());
+    }
+}
+
 TEST_F(ScheduledLiabilitiesTest, TwoEqualLinesOfOneCheckBothCount) {
     RecordThreePaychecks();
     PayFederal(kApril, kAprilEnd,

@@ -143,6 +143,39 @@ TEST_F(LiabilitiesPane, APayeesRowsOfAUserDefinedTemplateInOneYearGoOnOneCheck) 
     EXPECT_EQ(Column(Column::kAmount).size(), 6U);
 }
 
+TEST_F(LiabilitiesPane, WhatWasPaidInPartOrTooMuchBeforeLeavesTheRestToPayToTheCent) {
+    const CCPayItem withholding(standin::FindRecordNumber(EdListTypeType::PayItem, "Federal Withholding"));
+    const CPaymentTemplate federal = withholding.GetPaymentTemplate();
+    const RecordNumber treasury = federal.GetVendor().GetRecNum();
+    const RecordNumber bank = standin::FindRecordNumber(EdListTypeType::Account, "Checking");
+    // April's 5,977.88 is paid in part, and then its withholding more than in full: May's gets the rest.
+    standin::Record(
+        standin::LiabilityCheck{.payee = treasury,
+                                .date = kToday,
+                                .lines = {{.item = withholding.GetRecNum(), .amount = "1000.01"_usd}},
+                                .periodBegin = "2024-04-01"_date,
+                                .periodEnd = "2024-04-30"_date,
+                                .bankAccount = bank,
+                                .paymentTemplate = federal.GetRecNum()});
+    EXPECT_EQ(Pane().List().RowTexts(1).at(Column::kAmount), "4,977.87");
+    standin::Record(
+        standin::LiabilityCheck{.payee = treasury,
+                                .date = kToday,
+                                .lines = {{.item = withholding.GetRecNum(), .amount = "5000.00"_usd}},
+                                .periodBegin = "2024-04-01"_date,
+                                .periodEnd = "2024-04-30"_date,
+                                .bankAccount = bank,
+                                .paymentTemplate = federal.GetRecNum()});
+    const std::string mayLeft = Pane().List().RowTexts(3).at(Column::kAmount);
+    EXPECT_NE(mayLeft, "6,096.66");
+    EXPECT_EQ(Pay({3}), 1);
+    const std::vector<TransTag> checks = LiabilityChecks();
+    ASSERT_EQ(checks.size(), 3U);
+    EXPECT_EQ(Money2Str(BalNegate(checks.back().Source().GetAmount())), mayLeft.c_str());
+    EXPECT_EQ(Column(Column::kDueIn), (std::vector<std::string>{"Overdue", "Overdue", "Due", "4 Weeks",
+                                                                "5 Weeks", "5 Weeks", "7 Weeks", "7 Weeks"}));
+}
+
 TEST_F(LiabilitiesPane, NothingTickedIsSaidAndNothingIsWritten) {
     Pane().Click(kPay);
     EXPECT_THAT(user.warnings, ElementsAre("You must first select an item from the list."));
