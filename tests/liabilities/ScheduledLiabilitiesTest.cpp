@@ -216,6 +216,35 @@ TEST_F(ScheduledLiabilitiesTest, PendingPaymentsAreThoseWhoseNameHoldsTheFilter)
     EXPECT_THAT(model->GetPendingPayments("withholding"), IsEmpty());
 }
 
+TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentHasTheTemplatesItemsAndTheRulesPeriod) {
+    const auto model = BuiltModel();
+    const std::unique_ptr<UpcomingPayment> empty(model->GetEmptyUpcomingPayment("FED941", "2024-06-12"_date));
+    EXPECT_EQ(empty->GetPaymentTemplate(), CPaymentTemplate(federal));
+    EXPECT_EQ(empty->GetPaymentName(), "Rules FED941");
+    EXPECT_EQ(empty->GetDueDate(), "2024-07-15"_date);
+    EXPECT_EQ(empty->GetPayItemMapCopy().size(), 2U);
+    EXPECT_TRUE(empty->GetAmountDue().IsEmpty());
+    const std::unique_ptr<UpcomingPayment> unknown(
+        model->GetEmptyUpcomingPayment("NOTHING", "2024-06-12"_date));
+    EXPECT_TRUE(unknown->GetPayItemMapCopy().empty());
+}
+
+TEST_F(ScheduledLiabilitiesTest, TheDumpListsWhatIsOwedAndWhatWasPaid) {
+    RecordPaychecks({"2024-04-12"_date});
+    PayFederal(kApril, kAprilEnd, {{withholding, "100"_usd}});
+    BuiltModel()->Dump();
+    const std::vector<std::string> lines = log.Texts();
+    const auto at = std::ranges::find(lines, "Liabilities Owed");
+    ASSERT_NE(at, lines.end());
+    EXPECT_THAT(*(at + 1),
+                testing::StartsWith("DueDt=05/15/2024AS=04/01/2024 AE=04/30/2024 LatestTxn=04/12/2024 "
+                                    "AmtDue=150.00 AmtTTL=50.00 Vend=Treasury  "));
+    const auto paid = std::ranges::find(lines, "Liabilities Paid");
+    ASSERT_NE(paid, lines.end());
+    EXPECT_THAT(*(paid + 1), testing::MatchesRegex("PayDate: 04/30/2024 Targ: [0-9]+ PayItem: 0[0-9][0-9] "
+                                                   "Name: Treasury Amount: -100.00 "));
+}
+
 /// Whatever is added, changed and removed, the live model agrees with one built afresh.
 TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     std::mt19937 random(20240610);

@@ -92,3 +92,22 @@ TEST_F(SchedLiabList, RemindersAreOfferedOnceARowIsTickedAndHandOverTheTickedRow
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchedLiabList, TheReminderQuestionShowsAPaymentsNameAsText) {
+    PayLiabilityReminderEvent event;
+    event.setPayementName("Dues <b>& fees</b>");
+    event.setDueDate("04/15/2024");
+    user.answers = {true, false};
+    EXPECT_TRUE(
+        SchedLiabListCtrl::ConfirmLiabilityReminderSendFromUser(LiabilityReminderAction::Add, {event}));
+    EXPECT_THAT(
+        user.questions.at(0),
+        testing::HasSubstr("<li><b>Dues &lt;b&gt;&amp; fees&lt;/b&gt;</b> due on <b>04/15/2024</b></li>"));
+    EXPECT_FALSE(
+        SchedLiabListCtrl::ConfirmLiabilityReminderSendFromUser(LiabilityReminderAction::Export, {event}));
+    EXPECT_EQ(user.questions.at(1), "Liability payment reminder\nExport reminders of the selected payments?");
+}
+
+}  // namespace
