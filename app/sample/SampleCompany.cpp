@@ -18,7 +18,9 @@ void AddEverything(const Plan& plan) {
     AddWorkersCompCodes(plan);
     AddEmployees(plan);
     AddPaychecks(plan);
+    AddTaxForms(plan);
     AddLiabilityPayments(plan);
+    AddYearToDate(plan);
 }
 
 }  // namespace

@@ -1,13 +1,35 @@
 #pragma once
 
-// The tax forms that the company files, each naming the file-and-pay rules' form template, submit method
-// and filing frequency.
+// The payroll tax forms that the company has filed, and the templates of the forms that it files. A template
+// names the file-and-pay rules' form template, submit method and filing frequency.
 
+#include <velquin/base/Date.h>
 #include <velquin/base/TString.h>
 #include <velquin/company/RecordNumber.h>
 #include <velquin/windows/Types.h>
 
 #include <vector>
+
+class VelPayrollTaxForm {
+public:
+    struct Fields {
+        std::int32_t id = 0;
+        Util::TString name;
+        Util::TString agency;
+        DateType32 periodEnd;
+        DateType32 filedOn;
+        Util::TString status;
+    };
+
+    explicit VelPayrollTaxForm(Fields fields) : m_fields(std::move(fields)) {}
+
+    const Fields& GetFields() const { return m_fields; }
+    /// One record of a data dump.
+    Util::TString ToString() const;
+
+private:
+    Fields m_fields;
+};
 
 class VelPayrollTaxFormTemplate {
 public:
@@ -20,6 +42,9 @@ public:
     void SetSubmitMethodRulesId(const Util::TString& id) { m_submitMethodRulesId = id; }
     void SetFrequencyRulesId(const Util::TString& id) { m_frequencyRulesId = id; }
 
+    /// One record of a data dump.
+    Util::TString ToString() const;
+
 private:
     friend class VelPayrollTaxFormTemplateBusinessObject;
 
@@ -29,11 +54,19 @@ private:
     Util::TString m_frequencyRulesId;
 };
 
+class VelPayrollTaxFormBusinessObject {
+public:
+    /// Appends every filed form, oldest first. Negative when they cannot be read.
+    HRESULT GetCollection(std::vector<VelPayrollTaxForm>& forms) const;
+};
+
 class VelPayrollTaxFormTemplateBusinessObject {
 public:
     /// Every template of the company, in the order in which they were added. E_FAIL without a company.
-    HRESULT GetCollection(std::vector<VelPayrollTaxFormTemplate>& forms);
-    /// Adds a template that has no id yet, and gives it one.
+    HRESULT GetCollection(std::vector<VelPayrollTaxFormTemplate>& forms) const;
+    /// Reads the template of the given id. E_INVALIDARG when there is none.
+    HRESULT GetData(RecordNumber id, VelPayrollTaxFormTemplate& form) const;
+    /// Adds a template that has no id yet, and gives it one; or writes back one that has.
     HRESULT Save(VelPayrollTaxFormTemplate& form);
 
     // Each answers S_OK, or E_INVALIDARG for an id that the rules do not know. An empty submit method or
@@ -41,9 +74,7 @@ public:
     HRESULT ValidateFormTemplateRulesId(const Util::TString& formTemplateId);
     HRESULT ValidateSubmitMethodRulesId(const Util::TString& formTemplateId, const Util::TString& methodId);
     HRESULT ValidateFrequencyRulesId(const Util::TString& formTemplateId, const Util::TString& frequencyId);
-};
 
-class VelBusinessObjectFactory {
-public:
-    static VelPayrollTaxFormTemplateBusinessObject& GetVelPayrollTaxFormTemplateBusinessObject();
+private:
+    struct Row;
 };
