@@ -9,6 +9,8 @@ Command RunReportCommand();
 Command OpenCommand();
 Command DatesTestCommand();
 Command NewCommand();
+Command DetailsCommand();
+Command PayCommand();
 Command RepairCommand();
 Command DumpCommand();
 Command TaxFormDebugCommand();
@@ -16,8 +18,8 @@ Command TaxFormDebugCommand();
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(),       ShowCommand(),   RunReportCommand(), OpenCommand(),
-        DatesTestCommand(), RepairCommand(), DumpCommand(),      TaxFormDebugCommand(),
+        NewCommand(),  ShowCommand(),      DetailsCommand(), PayCommand(),  RunReportCommand(),
+        OpenCommand(), DatesTestCommand(), RepairCommand(),  DumpCommand(), TaxFormDebugCommand(),
     };
 }
 

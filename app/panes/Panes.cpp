@@ -27,6 +27,7 @@ const std::vector<PaneKind>& AllPanes() {
         // Employees
 
         // Liabilities
+        PaneOf<CDashPayLiabScheduler>({"liabilities", InOverview::StatusAndList}),
 
         // Forms
     };

@@ -37,6 +37,8 @@ void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);
 void AddTaxForms(const Plan& plan);
+/// Pays what was due up to five weeks ago.
+void AddLiabilityPayments(const Plan& plan);
 /// Last: the figures of the paychecks.
 void AddYearToDate(const Plan& plan);
 

@@ -19,6 +19,7 @@ void AddEverything(const Plan& plan) {
     AddEmployees(plan);
     AddPaychecks(plan);
     AddTaxForms(plan);
+    AddLiabilityPayments(plan);
     AddYearToDate(plan);
 }
 

@@ -1,0 +1,336 @@
+#include "liabilities/LiabilityTxList.h"
+
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/RulesInfoAdapters.h>
+
+#include <velquin/base/Strings.h>
+#include <velquin/company/CCPayItem.h>
+#include <velquin/company/EdListViewIter.h>
+#include <velquin/company/MasterType.h>
+#include <velquin/payroll/ServiceFeatures.h>
+
+#include <algorithm>
+
+namespace {
+
+using Model = FilingsAndPaymentsModel;
+using RequestType = FileAndPayPaymentPeriodRequestType::PaymentPeriodRequestTypeEnum;
+
+constexpr TViewBitset kScheduledLiabilityViews{TVIEW_PAYCHECK,   TVIEW_LIABCHECK,  TVIEW_BEGINBALCHECK,
+                                               TVIEW_LIABADJUST, TVIEW_CARRYOVER,  TVIEW_EFPLIABCHECK,
+                                               TVIEW_PRIORPMT,   TVIEW_REFUNDCHECK};
+
+bool IsComWorking() { return FileAndPayComFacade::GetInstance().IsComWorking(); }
+
+/// The number that the text of the effective date and then the template's record number spell.
+std::uint64_t CacheKey(RecordNumber paymentTemplate, DateType32 date) {
+    const std::uint64_t day = date.GetYear() * 10000ULL + date.GetMonth() * 100ULL + date.GetDay();
+    std::uint64_t scale = 10;
+    while (scale <= static_cast<std::uint64_t>(paymentTemplate)) scale *= 10;
+    return day * scale + static_cast<std::uint64_t>(paymentTemplate);
+}
+
+BalType Owed(const TargType* line) { return BalNegate(line->GetAmount()); }
+
+void AddInto(BalType& sum, const BalType& amount) { BalAddPtr(&sum, amount); }
+void TakeFrom(BalType& sum, const BalType& amount) { sum = BalSubtract(sum, amount); }
+
+}  // namespace
+
+PeriodDates PeriodDates::Of(const IPaymentPeriod2Adapter& period, const CPaymentTemplate& payment) {
+    if (FollowsPreferredSchedule(payment))
+        return {period.GetPreferredPeriodBegin(), period.GetPreferredPeriodEnd(),
+                period.GetPreferredDueDate()};
+    return {period.GetRulesPeriodBegin(), period.GetRulesPeriodEnd(), period.GetRulesDueDate()};
+}
+
+Model::LiabilityTxList::~LiabilityTxList() {
+    CloseList();
+    m_periodCache.clear();
+}
+
+HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Payments* payments,
+                                            PaidRecords* paidRecords, const Util::TString& filter) {
+    if (!IsComWorking()) return S_OK;
+    if (!payments || !paidRecords) return E_FAIL;
+    m_payments = payments;
+    m_paidRecords = paidRecords;
+
+    EdListTag* const items = GetPayItemListPtr();
+    TCritType criteria;
+    criteria.payItems.emplace();
+    EdListRefreshList(items);
+    EdListRefreshList(GetPaymentTemplateListPtr());
+    for (const CCPayItem& item : EdListViewIter<CCPayItem>(items)) {
+        const CPaymentTemplate payment = item.GetPaymentTemplate();
+        if (!filter.IsEmpty() && payment.GetRulesPaymentTemplateID() != filter) continue;
+        if (payment.IsScheduled() && payment.HasValidSchedule())
+            criteria.payItems->SetBitN(item.GetRecNum());
+        else if (!payment.IsScheduled() && payment.IsSetUp())
+            m_model.SetPaymentTemplatesNoSchedule(true);
+        else if (payment.IsScheduled())
+            m_model.SetInvalidPaymentTemplates(true);
+    }
+    criteria.payItems->ClearBitN(0);
+    criteria.dateKind = TCritType::DateKind::PayrollEffectiveDate;
+    criteria.from = start;
+    criteria.to = end;
+    criteria.detail = TCritType::Detail::Essentials;
+    criteria.SetView(kScheduledLiabilityViews);
+
+    const HRESULT result = OpenList(criteria);
+    m_periodCache.clear();
+    return result;
+}
+
+void Model::LiabilityTxList::OnListRefreshed() { m_model.InitializeUpcomingPayments({}, {}, {}); }
+
+void Model::LiabilityTxList::OnLineAdded(const TxListChange* change) {
+    if (change) ProcessTarget(change->newLine);
+}
+
+void Model::LiabilityTxList::OnLineRemoved(const TxListChange* change) {
+    if (change) RemoveTarget(change->oldLine);
+}
+
+void Model::LiabilityTxList::OnLineChanged(const TxListChange* change) {
+    if (!change || !IsComWorking() || !change->oldLine || !change->newLine) return;
+    if (change->oldLine->GetViewType() != change->newLine->GetViewType()) return;
+    if (IsTargetALiabOwedTarget(change->newLine))
+        OnLiabOwedTargetChanged(change->oldLine, change->newLine);
+    else
+        OnLiabPaidTargetChanged(change->oldLine, change->newLine);
+}
+
+bool Model::LiabilityTxList::Counts(const TargType* line) const {
+    return m_model.IncludeTarget(line->GetPayItem(), line->GetPayrollEffectiveDate(),
+                                 line->GetMajorPayItem());
+}
+
+bool Model::LiabilityTxList::ProcessTarget(const TargType* line) {
+    if (!line || !IsComWorking() || !Counts(line)) return false;
+    const bool changed =
+        IsTargetALiabOwedTarget(line) ? ProcessLiabOwedTarget(line) : ProcessLiabPaidTarget(line);
+    if (changed) m_model.SetTxListChanged(true);
+    return changed;
+}
+
+bool Model::LiabilityTxList::RemoveTarget(const TargType* line) {
+    if (!line || !IsComWorking() || !Counts(line)) return false;
+    const bool changed =
+        IsTargetALiabOwedTarget(line) ? RemoveLiabOwedTarget(line) : RemoveLiabPaidTarget(line);
+    if (changed) m_model.SetTxListChanged(true);
+    return changed;
+}
+
+void Model::LiabilityTxList::OnLiabOwedTargetChanged(const TargType* oldLine, const TargType* newLine) {
+    if (!oldLine || !newLine) return;
+    const bool wasIn = Counts(oldLine);
+    const bool isIn = Counts(newLine);
+    const bool sameItem = oldLine->GetPayItem() == newLine->GetPayItem();
+    // A line that now names another payroll item is taken out and filed again, like any other change.
+    const bool unchanged =
+        sameItem && wasIn == isIn &&
+        oldLine->GetPayrollEffectiveDate() == newLine->GetPayrollEffectiveDate() &&
+        (!isIn ||
+         (oldLine->GetPayItem().GetTaxAuthority() == newLine->GetPayItem().GetTaxAuthority() &&
+          oldLine->GetAmount() == newLine->GetAmount() && oldLine->GetRecNum() == newLine->GetRecNum()));
+    if (unchanged) return;
+    bool changed = wasIn && RemoveLiabOwedTarget(oldLine);
+    if (isIn) changed = ProcessLiabOwedTarget(newLine) || changed;
+    if (changed) m_model.SetTxListChanged(true);
+}
+
+void Model::LiabilityTxList::OnLiabPaidTargetChanged(const TargType* oldLine, const TargType* newLine) {
+    if (!oldLine || !newLine) return;
+    bool changed = false;
+    if (oldLine->GetRecNum() != newLine->GetRecNum() || oldLine->GetPayItem() != newLine->GetPayItem())
+        changed = RemoveLiabPaidTarget(oldLine);
+    // Filing the new line also replaces the record of the same line.
+    if (Counts(newLine)) changed = ProcessLiabPaidTarget(newLine) || changed;
+    if (changed) m_model.SetTxListChanged(true);
+}
+
+bool Model::LiabilityTxList::ProcessLiabPaidTarget(const TargType* line) {
+    if (!line) return false;
+    auto paid = std::make_unique<LiabilitiesPaid>(LiabilitiesPaid{
+        .targetRecNum = line->GetRecNum(),
+        .viewType = line->GetViewType(),
+        .transactionRecNum = line->GetTransRecNum(),
+        .payrollEffectiveDate = line->GetPayrollEffectiveDate(),
+        .transactionDate = line->GetDate(),
+        .payItemRecNum = line->GetPayItem().GetRecNum(),
+        .amount = BalNegate(line->GetAmount()),
+        .majorPayItem = line->GetMajorPayItem(),
+        .name = line->GetTransactionName(),
+    });
+    const MasterType header(line->GetTransRecNum(), line->GetViewType());
+    const DateType32 begin = header.GetAccrualPeriodBeginDate();
+    const bool isWhole = begin.GetDay() != 0 && begin.GetMonth() != 0 && begin.GetYear() != 0;
+    paid->accrualPeriodBegin = isWhole ? begin : BeginningOfYear(line->GetPayrollEffectiveDate());
+    paid->hasNoPaymentTemplate = header.GetPaymentTemplate().GetRecNum() == 0;
+
+    RemoveLiabPaidTarget(line);
+    if (m_paidRecords->contains(paid.get())) return false;
+    m_paidRecords->insert(paid.release());
+    return true;
+}
+
+bool Model::LiabilityTxList::RemoveLiabPaidTarget(const TargType* line) {
+    if (!line) return false;
+    const auto found = std::ranges::find(*m_paidRecords, line->GetRecNum(), &LiabilitiesPaid::targetRecNum);
+    if (found == m_paidRecords->end()) return false;
+    LiabilitiesPaid* const paid = *found;
+    m_paidRecords->erase(found);
+    m_model.Retire(paid);
+    return true;
+}
+
+bool Model::LiabilityTxList::CanEPay() {
+    if (!m_serviceFeatureAsked) m_serviceFeature = IsFeatureAvailable(FSFeature::EFileAndPay);
+    m_serviceFeatureAsked = true;
+    return m_serviceFeature;
+}
+
+void Model::LiabilityTxList::FillPaymentPeriodRequest(const TargType* line,
+                                                      IPaymentPeriodRequestAdapter& request) {
+    const CPaymentTemplate payment = line->GetPayItem().GetPaymentTemplate();
+    if (payment.IsRulesDefined()) {
+        request.SetRequestType(RequestType::Rules);
+        request.SetFrequencyId(payment.GetRulesFrequencyID());
+        request.SetSubmitMethodId(payment.GetSubmitMethodIDForPeriodRequest(CanEPay()));
+    }
+    if (FollowsPreferredSchedule(payment)) {
+        request.SetUserFrequency(
+            static_cast<FileAndPayUserFrequencyType::UserFrequencyTypeEnum>(payment.GetUserFrequency()));
+        request.SetDateRollingPreference(FileAndPayDateRollingPolicy::Backward);
+        request.SetUserScheduleDate(payment.GetUserScheduleDate());
+        request.SetUserScheduleNum(payment.GetUserScheduleNum());
+        request.SetRequestType(payment.UsesPreferredDates() ? RequestType::RulesAndUser : RequestType::User);
+    }
+    request.SetPaymentTemplateID(payment.GetRulesPaymentTemplateID());
+    request.SetAccrualDate(line->GetPayrollEffectiveDate());
+}
+
+IPaymentPeriod2Adapter Model::LiabilityTxList::AskPaymentPeriod(IPaymentPeriodRequestAdapter request) {
+    IPaymentPeriod2Adapter period;
+    // A failure leaves the period's dates null, which leaves the line out.
+    FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request, period);
+    return period;
+}
+
+IPaymentPeriod2Adapter Model::LiabilityTxList::PeriodOf(const TargType* line) {
+    const std::uint64_t key =
+        CacheKey(line->GetPayItem().GetPaymentTemplate().GetRecNum(), line->GetPayrollEffectiveDate());
+    if (const auto cached = m_periodCache.find(key); cached != m_periodCache.end()) return cached->second;
+    IPaymentPeriodRequestAdapter request;
+    FillPaymentPeriodRequest(line, request);
+    return m_periodCache.emplace(key, AskPaymentPeriod(request)).first->second;
+}
+
+bool Model::LiabilityTxList::ProcessLiabOwedTarget(const TargType* line) {
+    if (!line) return false;
+    const CCPayItem item = line->GetPayItem();
+    const CPaymentTemplate payment = item.GetPaymentTemplate();
+    const IPaymentPeriod2Adapter period = PeriodOf(line);
+    const PeriodDates dates = PeriodDates::Of(period, payment);
+    if (!dates.IsComplete()) return false;
+    const ScheduledLiabKey key{payment.GetRecNum(), dates.begin, dates.end, dates.due};
+    const auto found = m_payments->find(key);
+    if (found == m_payments->end()) return CreateUpcomingPaymentForTarget(item, line, key, period);
+    return AddTargetToUpcomingPayment(found->second, line, item);
+}
+
+bool Model::LiabilityTxList::CreateUpcomingPaymentForTarget(const CCPayItem& item, const TargType* line,
+                                                            const ScheduledLiabKey& key,
+                                                            const IPaymentPeriod2Adapter& period) {
+    const CPaymentTemplate payment = item.GetPaymentTemplate();
+    auto upcoming = std::make_unique<UpcomingPayment>();
+    upcoming->SetAmountDue(Owed(line));
+    upcoming->SetPayableTo(payment.GetVendor());
+    upcoming->SetPaymentTemplate(payment);
+
+    // A user-defined template has no rules template to ask.
+    if (!payment.GetRulesPaymentTemplateID().IsEmpty()) {
+        IRulesPaymentTemplateAdapter rules;
+        FileAndPayComFacade::GetInstance().RulesInfoAdapterInstance()->GetPaymentTemplate(
+            payment.GetRulesPaymentTemplateID(), rules);
+        std::vector<Util::TString> methods;
+        rules.GetActiveSubmitMethodIDList(methods);
+        upcoming->SetActiveSubmitMethodIDList(std::move(methods));
+    }
+
+    upcoming->SetPaymentName(payment.GetDisplayName(item.GetRecNum()));
+    upcoming->SetLatestTxnDate(line->GetPayrollEffectiveDate());
+    if (payment.IsRulesDefined()) {
+        upcoming->SetBeginAccrualDate(period.GetRulesPeriodBegin());
+        upcoming->SetEndAccrualDate(period.GetRulesPeriodEnd());
+        upcoming->SetDueDate(period.GetRulesDueDate());
+        upcoming->SetDueDateDateTime(period.GetRulesDueDateDateTime());
+        upcoming->SetPeriod(period.GetRulesUIString());
+    }
+    if (FollowsPreferredSchedule(payment)) {
+        upcoming->SetPreferredBeginAccrualDate(period.GetPreferredPeriodBegin());
+        upcoming->SetPreferredEndAccrualDate(period.GetPreferredPeriodEnd());
+        upcoming->SetPreferredDueDate(period.GetPreferredDueDate());
+        upcoming->SetPreferredDueDateDateTime(period.GetPreferredDueDateDateTime());
+        upcoming->SetPeriod(period.GetPreferredUIString());
+    }
+    upcoming->GetPayItemMap().emplace(item.GetRecNum(),
+                                      UpcomingPayment::PayItemAmounts{Owed(line), {}, line->GetWageBase()});
+    upcoming->GetTargetsForReport().push_back({line->GetRecNum(), line->GetViewType()});
+
+    const auto [entry, added] = m_payments->emplace(key, nullptr);
+    if (added) entry->second = upcoming.release();
+    return added;
+}
+
+bool Model::LiabilityTxList::AddTargetToUpcomingPayment(UpcomingPayment* payment, const TargType* line,
+                                                        const CCPayItem& item) {
+    BalType amountDue = payment->GetAmountDue();
+    AddInto(amountDue, Owed(line));
+    payment->SetAmountDue(amountDue);
+    payment->SetLatestTxnDate(std::max(payment->GetLatestTxnDate(), line->GetPayrollEffectiveDate()));
+
+    UpcomingPayment::PayItemMap& amounts = payment->GetPayItemMap();
+    if (const auto entry = amounts.find(item.GetRecNum()); entry != amounts.end()) {
+        AddInto(entry->second.owed, Owed(line));
+        AddInto(entry->second.wageBase, line->GetWageBase());
+    } else {
+        amounts.emplace(item.GetRecNum(),
+                        UpcomingPayment::PayItemAmounts{Owed(line), {}, line->GetWageBase()});
+    }
+    payment->GetTargetsForReport().push_back({line->GetRecNum(), line->GetViewType()});
+    return true;
+}
+
+bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
+    if (!line) return false;
+    const CCPayItem item = line->GetPayItem();
+    const CPaymentTemplate payment = item.GetPaymentTemplate();
+    IPaymentPeriodRequestAdapter request;
+    FillPaymentPeriodRequest(line, request);
+    const PeriodDates dates = PeriodDates::Of(AskPaymentPeriod(request), payment);
+    if (!dates.IsComplete()) return true;
+
+    const auto found = m_payments->find({payment.GetRecNum(), dates.begin, dates.end, dates.due});
+    if (found == m_payments->end()) return false;
+    UpcomingPayment* const upcoming = found->second;
+    if (!upcoming) return true;
+
+    BalType amountDue = upcoming->GetAmountDue();
+    TakeFrom(amountDue, Owed(line));
+    upcoming->SetAmountDue(amountDue);
+    UpcomingPayment::PayItemMap& amounts = upcoming->GetPayItemMap();
+    if (const auto entry = amounts.find(item.GetRecNum()); entry != amounts.end()) {
+        TakeFrom(entry->second.owed, Owed(line));
+        TakeFrom(entry->second.wageBase, line->GetWageBase());
+    }
+    std::erase_if(upcoming->GetTargetsForReport(),
+                  [line](const TargInfo& owed) { return owed.target == line->GetRecNum(); });
+    if (upcoming->GetAmountDue().IsZero() && upcoming->GetTargetsForReport().empty()) {
+        m_payments->erase(found);
+        m_model.Retire(upcoming);
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/ComFaults.h"
+#include "support/PayrollTest.h"
+
+#include <tamsel/liabilities/FilingsAndPaymentsModel.h>
+
+/// What a payment shows, to compare in a failure message.
+struct Shown {
+    Util::TString name;
+    DateType32 begin;
+    DateType32 end;
+    DateType32 due;
+    BalType amountDue;
+    BalType net;
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+void PrintTo(const Shown& shown, std::ostream* out);
+
+/// A company whose federal withholding and company tax are paid monthly by a rules-defined template of the
+/// sample rules, and whose health insurance is paid quarterly, 31 days after each quarter, by a user-defined
+/// one.
+class LiabilitiesTest : public PayrollTest {
+protected:
+    LiabilitiesTest();
+
+    /// A model that has been built.
+    static std::unique_ptr<FilingsAndPaymentsModel> BuiltModel();
+    /// Of a model built afresh, or of `model`.
+    static std::vector<Shown> ShownPayments(IFilingsAndPaymentsModel* model = nullptr);
+
+    static RecordNumber AddTemplate(const char* name, const PaymentTemplateFields& fields);
+    static void UseTemplate(RecordNumber item, RecordNumber paymentTemplate);
+
+    /// Counts the questions to the rules.
+    ComFaults calls;
+    const RecordNumber federal;
+    const RecordNumber insurer;
+    const RecordNumber insurance;
+    const RecordNumber insuranceTemplate;
+};

@@ -1,0 +1,310 @@
+#include "liabilities/LiabilitiesFixture.h"
+
+#include <standin/base/ClockControl.h>
+#include <standin/company/Transactions.h>
+#include <velquin/company/TransTag.h>
+#include <velquin/component/RulesEnums.h>
+
+#include <random>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Counter : FilingsAndPaymentsListener {
+    void OnFilingsAndPaymentsChanged(IFilingsAndPaymentsModel* /*model*/) override { ++calls; }
+    int calls = 0;
+};
+
+constexpr DateType32 kApril = CreateDate(1, 4, 2024);
+constexpr DateType32 kAprilEnd = CreateDate(30, 4, 2024);
+constexpr const char* kFederal = "Federal 941/944/943";
+
+class ScheduledLiabilitiesTest : public LiabilitiesTest {
+protected:
+    /// Withholding of 100 and company tax of 50 on each, and 20 for insurance.
+    void RecordPaychecks(std::initializer_list<DateType32> dates) const {
+        for (const DateType32 date : dates)
+            RecordPaycheck(date, {{salary, "1000"_usd}, {withholding, "-100"_usd}, {insurance, "-20"_usd}},
+                           {{companyTax, "-50"_usd}});
+    }
+    void RecordThreePaychecks() const {
+        RecordPaychecks({"2024-04-12"_date, "2024-04-26"_date, "2024-05-10"_date});
+    }
+    TransPtrType PayFederal(DateType32 begin, DateType32 end, Lines lines) const {
+        return RecordLiabilityCheck(begin, end, std::move(lines));
+    }
+
+    // June 15th is a Saturday.
+    const Shown april{kFederal, kApril, kAprilEnd, "2024-05-15"_date, "300"_usd, "300"_usd};
+    const Shown may{kFederal, "2024-05-01"_date, "2024-05-31"_date, "2024-06-17"_date, "150"_usd, "150"_usd};
+    const Shown secondQuarter{"Health Insurance", kApril,   "2024-06-30"_date,
+                              "2024-07-31"_date,  "60"_usd, "60"_usd};
+};
+
+Shown WithNet(Shown shown, const BalType& net) {
+    shown.net = net;
+    return shown;
+}
+
+TEST_F(ScheduledLiabilitiesTest, OwedLinesAreFiledByTemplateAndPeriodAndTheRulesAreAskedOncePerDay) {
+    RecordThreePaychecks();
+
+    EXPECT_THAT(ShownPayments(), ElementsAre(april, may, secondQuarter));
+    // Three days, for each of the two templates.
+    EXPECT_EQ(calls.CountOf("raw_GetPaymentPeriod"), 6);
+}
+
+TEST_F(ScheduledLiabilitiesTest, AUserDefinedTemplateFollowsOnlyThePreferredSchedule) {
+    RecordThreePaychecks();
+    const auto model = BuiltModel();
+
+    const UpcomingPayment* insurancePayment = model->GetUpcomingPayments().at(2);
+    EXPECT_EQ(insurancePayment->GetDueDate(), DateType32());
+    EXPECT_EQ(insurancePayment->GetPreferredDueDate(), "2024-07-31"_date);
+    EXPECT_EQ(insurancePayment->GetPeriod(), "04/01/2024 - 06/30/2024");
+    EXPECT_EQ(insurancePayment->GetLatestTxnDate(), "2024-05-10"_date);
+    EXPECT_EQ(insurancePayment->GetPayableTo(), CName(insurer));
+}
+
+TEST_F(ScheduledLiabilitiesTest, APreferredScheduleOfARulesTemplateFillsBothAndIsFiledByThePreferredDates) {
+    CPaymentTemplate payment(federal);
+    payment.SetUsesPreferredDates(true);
+    payment.SetUserFrequency(FileAndPayUserFrequencyType::Quarterly);
+    payment.Change().userScheduleNumber = 31;
+    ASSERT_TRUE(payment.Save().Succeeded());
+    RecordPaychecks({"2024-04-12"_date, "2024-05-10"_date});
+    const auto model = BuiltModel();
+
+    const auto payments = model->GetUpcomingPayments();
+    ASSERT_EQ(payments.size(), 2U);
+    const auto found = std::ranges::find_if(payments, [this](const UpcomingPayment* payment) {
+        return payment->GetPayableTo() == CName(agency);
+    });
+    ASSERT_NE(found, payments.end());
+    const UpcomingPayment* federalPayment = *found;
+    EXPECT_EQ(federalPayment->GetAmountDue(), "300"_usd);
+    EXPECT_EQ(federalPayment->GetDueDate(), "2024-05-15"_date);
+    EXPECT_EQ(federalPayment->GetPreferredDueDate(), "2024-07-31"_date);
+    EXPECT_EQ(federalPayment->GetPeriod(), "04/01/2024 - 06/30/2024");
+}
+
+TEST_F(ScheduledLiabilitiesTest, PaymentsMadeArePaidOffInTheFourPasses) {
+    RecordThreePaychecks();
+    PayFederal(kApril, kAprilEnd, {{withholding, "250"_usd}});
+
+    // The check pays April's withholding exactly; what is over goes to May, in the same quarter.
+    EXPECT_THAT(ShownPayments(),
+                ElementsAre(WithNet(april, "100"_usd), WithNet(may, "100"_usd), secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, APaymentForAnotherPeriodPaysOnlyWhereTheItemIsOwed) {
+    RecordThreePaychecks();
+    PayFederal("2024-05-01"_date, "2024-05-31"_date, {{withholding, "100"_usd}, {companyTax, "80"_usd}});
+
+    // May's company tax is 50; the 30 over goes to April in the third pass.
+    EXPECT_THAT(ShownPayments(), ElementsAre(WithNet(april, "270"_usd), secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, APeriodThatOverlapsOrContainsTheOwedOnesPaysTheEarliestFirst) {
+    struct Case {
+        const char* name;
+        DateType32 begin;
+        DateType32 end;
+        BalType aprilNet;
+        BalType mayNet;
+    };
+    // 2024-04-15 to 2024-05-15 overlaps April first; 2024-03-01 to 2024-07-31 contains the quarter of both.
+    const Case cases[] = {
+        {"overlapping", "2024-04-15"_date, "2024-05-15"_date, "250"_usd, "150"_usd},
+        {"containing", "2024-03-01"_date, "2024-07-31"_date, "250"_usd, "150"_usd},
+        {"beside", "2024-07-01"_date, "2024-07-31"_date, "300"_usd, "150"_usd},
+    };
+    RecordThreePaychecks();
+    for (const Case& test : cases) {
+        const TransPtrType check = PayFederal(test.begin, test.end, {{withholding, "50"_usd}});
+        const auto shown = ShownPayments();
+        ASSERT_GE(shown.size(), 2U) << test.name;
+        EXPECT_EQ(shown[0].net, test.aprilNet) << test.name;
+        EXPECT_EQ(shown[1].net, test.mayNet) << test.name;
+        ASSERT_TRUE(standin::DeleteTransaction(check, TVIEW_LIABCHECK).Succeeded());
+    }
+}
+
+TEST_F(ScheduledLiabilitiesTest, TwoEqualLinesOfOneCheckBothCount) {
+    RecordThreePaychecks();
+    PayFederal(kApril, kAprilEnd,
+               {{withholding, "100"_usd}, {withholding, "100"_usd}, {companyTax, "100"_usd}});
+
+    EXPECT_THAT(ShownPayments(), ElementsAre(may, secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, APaymentOfAnItemGoesWithTheTemplateThatTheItemHasNow) {
+    RecordThreePaychecks();
+    PayFederal(kApril, kAprilEnd, {{withholding, "200"_usd}, {companyTax, "100"_usd}});
+    UseTemplate(withholding, insuranceTemplate);
+
+    // The owed lines of the item move with it, and so does what was paid of them.
+    const auto shown = ShownPayments();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].due, may.due);
+    EXPECT_EQ(shown[0].net, "50"_usd);
+    EXPECT_EQ(shown[1].amountDue, "360"_usd);
+    EXPECT_EQ(shown[1].net, "160"_usd);
+}
+
+TEST_F(ScheduledLiabilitiesTest, LinesWithoutAPeriodAreLeftOut) {
+    CPaymentTemplate payment(federal);
+    payment.SetRulesPaymentTemplateID("UNKNOWN");
+    ASSERT_TRUE(payment.Save().Succeeded());
+    RecordThreePaychecks();
+    EXPECT_THAT(ShownPayments(), ElementsAre(secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, AComponentThatGivesNoPeriodsGivesNoPayments) {
+    calls.Fail("raw_GetPaymentPeriod");
+    RecordThreePaychecks();
+    const auto model = std::make_unique<FilingsAndPaymentsModel>();
+    EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), S_OK);
+    EXPECT_THAT(model->GetUpcomingPayments(), IsEmpty());
+    EXPECT_EQ(model->GetStatus(), PayrollCenter::Status::NothingPressing);
+}
+
+TEST_F(ScheduledLiabilitiesTest, TheStatusIsThatOfTheMostPressingPayment) {
+    using enum PayrollCenter::Status;
+    RecordPaychecks({"2024-05-10"_date});
+    EXPECT_EQ(BuiltModel()->GetStatus(), NothingPressing);
+    standin::SetClock("2024-06-17"_date);
+    EXPECT_EQ(BuiltModel()->GetStatus(), Due);
+    standin::SetClock("2024-06-18"_date);
+    EXPECT_EQ(BuiltModel()->GetStatus(), Overdue);
+}
+
+TEST_F(ScheduledLiabilitiesTest, AModelIsBuiltOnceAndThenOnlyNotifies) {
+    RecordPaychecks({"2024-04-12"_date});
+    FilingsAndPaymentsModel model;
+    Counter counter;
+    model.AttachListener(&counter);
+
+    model.InitializeUpcomingPayments({}, {}, {});
+    EXPECT_EQ(counter.calls, 2);
+    RecordPaychecks({"2024-05-10"_date});
+    const std::size_t payments = model.GetUpcomingPayments().size();
+    model.InitializeUpcomingPayments({}, "2024-05-01"_date, "2024-05-31"_date);
+    EXPECT_EQ(counter.calls, 4);
+    EXPECT_EQ(model.GetUpcomingPayments().size(), payments);
+
+    model.DetachListener(&counter);
+    model.InitializeUpcomingPayments({}, {}, {});
+    EXPECT_EQ(counter.calls, 4);
+}
+
+TEST_F(ScheduledLiabilitiesTest, ARecordedCheckIsAppliedAtOnce) {
+    RecordThreePaychecks();
+    FilingsAndPaymentsModel model;
+    Counter counter;
+    model.AttachListener(&counter);
+    model.InitializeUpcomingPayments({}, {}, {});
+
+    PayFederal(kApril, kAprilEnd, {{withholding, "200"_usd}, {companyTax, "100"_usd}});
+    EXPECT_EQ(counter.calls, 3);
+    EXPECT_THAT(ShownPayments(&model), ElementsAre(may, secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, PendingPaymentsAreThoseWhoseNameHoldsTheFilter) {
+    RecordThreePaychecks();
+    const auto model = BuiltModel();
+    EXPECT_THAT(model->GetPendingPayments(""), IsEmpty());
+    EXPECT_EQ(model->GetPendingPayments("941").size(), 2U);
+    EXPECT_THAT(model->GetPendingPayments("federal"), IsEmpty());
+}
+
+TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentHasTheTemplatesItemsAndTheRulesPeriod) {
+    const auto model = BuiltModel();
+    const std::unique_ptr<UpcomingPayment> empty(
+        model->GetEmptyUpcomingPayment("FED-941", "2024-06-12"_date));
+    EXPECT_EQ(empty->GetPaymentTemplate(), CPaymentTemplate(federal));
+    EXPECT_EQ(empty->GetPaymentName(), kFederal);
+    EXPECT_EQ(empty->GetDueDate(), "2024-07-15"_date);
+    EXPECT_EQ(empty->GetPayItemMapCopy().size(), 2U);
+    EXPECT_TRUE(empty->GetAmountDue().IsEmpty());
+    const std::unique_ptr<UpcomingPayment> unknown(
+        model->GetEmptyUpcomingPayment("NOTHING", "2024-06-12"_date));
+    EXPECT_TRUE(unknown->GetPayItemMapCopy().empty());
+}
+
+TEST_F(ScheduledLiabilitiesTest, TheDumpListsWhatIsOwedAndWhatWasPaid) {
+    RecordPaychecks({"2024-04-12"_date});
+    PayFederal(kApril, kAprilEnd, {{withholding, "100"_usd}});
+    BuiltModel()->Dump();
+    const std::vector<std::string> lines = log.Texts();
+    const auto at = std::ranges::find(lines, "Liabilities Owed");
+    ASSERT_NE(at, lines.end());
+    EXPECT_THAT(*(at + 1),
+                testing::StartsWith("DueDt=05/15/2024AS=04/01/2024 AE=04/30/2024 LatestTxn=04/12/2024 "
+                                    "AmtDue=150.00 AmtTTL=50.00 Vend=Treasury  "));
+    const auto paid = std::ranges::find(lines, "Liabilities Paid");
+    ASSERT_NE(paid, lines.end());
+    EXPECT_THAT(*(paid + 1), testing::MatchesRegex("PayDate: 04/30/2024 Targ: [0-9]+ PayItem: 0[0-9][0-9] "
+                                                   "Name: Treasury Amount: -100.00 "));
+}
+
+/// Whatever is added, changed and removed, the live model agrees with one built afresh.
+TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
+    std::mt19937 random(20240610);
+    const auto pick = [&random](int below) {
+        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    };
+    const auto amount = [&pick] { return BalType::Compose(pick(20000) + 1, 2); };
+    const auto day = [&pick] { return DateAdd("2024-03-01"_date, pick(100)); };
+
+    FilingsAndPaymentsModel live;
+    live.InitializeUpcomingPayments({}, {}, {});
+    std::vector<std::pair<TransPtrType, TViewType>> recorded;
+    for (int step = 0; step < 40; ++step) {
+        const int choice = recorded.empty() ? 0 : pick(4);
+        if (choice == 0) {
+            recorded.emplace_back(RecordPaycheck(day(),
+                                                 {{salary, "900"_usd},
+                                                  {withholding, BalNegate(amount())},
+                                                  {insurance, BalNegate(amount())}},
+                                                 {{companyTax, BalNegate(amount())}}),
+                                  TVIEW_PAYCHECK);
+        } else if (choice == 1) {
+            const DateType32 month = MonthToDate(DateToMonth(day()), PeriodDay::First);
+            const DateType32 end = pick(2) ? MonthToDate(DateToMonth(month), PeriodDay::Last) : month;
+            recorded.emplace_back(PayFederal(month, end, {{withholding, amount()}, {companyTax, amount()}}),
+                                  TVIEW_LIABCHECK);
+        } else if (choice == 2) {
+            const auto [id, view] = recorded[pick(static_cast<int>(recorded.size()))];
+            TransTag transaction;
+            ASSERT_TRUE(TransTag::ReadTrans(id, view, &transaction).Succeeded());
+            for (TargType& line : transaction.Targets())
+                if (line.Data().payItem == withholding || line.Data().payItem == insurance)
+                    line.SetAllAmounts(view == TVIEW_PAYCHECK ? BalNegate(amount()) : amount());
+            if (pick(2)) transaction.GetMaster().SetDate(day());
+            transaction.Balance();
+            ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
+        } else {
+            const std::size_t index = pick(static_cast<int>(recorded.size()));
+            ASSERT_TRUE(
+                standin::DeleteTransaction(recorded[index].first, recorded[index].second).Succeeded());
+            recorded.erase(recorded.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+
+        std::vector<Shown> shown = ShownPayments(&live);
+        std::vector<Shown> fresh = ShownPayments();
+        for (auto* all : {&shown, &fresh})
+            for (Shown& payment : *all) payment.name = {};
+        ASSERT_EQ(shown, fresh) << "after step " << step;
+        for (UpcomingPayment* payment : live.GetUpcomingPayments()) {
+            BalType applied;
+            for (const LiabilitiesPaid* paid : payment->GetAppliedLiabPaidVector())
+                BalAddPtr(&applied, paid->AppliedTo(payment));
+            EXPECT_EQ(BalSubtract(payment->GetAmountDue(), applied), payment->GetNetAmountDue());
+        }
+    }
+}
+
+}  // namespace
