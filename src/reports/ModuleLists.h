@@ -5,3 +5,4 @@
 // The lists that VelPUInitModule has noted: null until the host has called it.
 
 EdListTag* GetNameListOfModule();
+EdListTag* GetAccountListOfModule();

@@ -29,3 +29,4 @@ int VelPUInitModule() {
 }
 
 EdListTag* GetNameListOfModule() { return g_host.names; }
+EdListTag* GetAccountListOfModule() { return g_host.accounts; }
