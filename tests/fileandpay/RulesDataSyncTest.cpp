@@ -182,7 +182,7 @@ TEST_F(PaymentTemplateBuilderTest, EachItemOfTheUserGetsATemplateOfItsOwn) {
     EXPECT_EQ(TemplateCount(), before + 2);
 }
 
-TEST_F(PaymentTemplateBuilderTest, NothingIsBuiltForAnInvalidItemOrNoTemplateOrWhileAnotherUserAddsTemplates) {
+TEST_F(PaymentTemplateBuilderTest, NothingIsBuiltForAnInvalidItemOrNoTemplateOrWhileAnotherUserAddsOne) {
     EXPECT_EQ(PaymentTemplateUserDefinedBuilder(CCPayItem()).BuildPaymentTemplate(), E_ABORT);
 
     const CCPayItem item = NewDeduction("Dental");
