@@ -2,6 +2,8 @@
 #include "app/sample/Aspects.h"
 #include "app/sample/Names.h"
 
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
+
 #include <standin/component/RulesComponent.h>
 #include <velquin/company/CCPayItem.h>
 #include <velquin/company/EdListViewIter.h>
@@ -10,16 +12,17 @@
 namespace velhost::sample {
 namespace {
 
-/// The rules as the host has them while a user sets up the payroll items.
+/// The rules as the host has them while a user sets up the payroll items: brought up as a host brings them up
+/// once a company is open, and released again, so that no adapter that the builders used outlives COM.
 class RulesAtHand {
 public:
     RulesAtHand() {
-        CoInitialize();
         standin::InstallRulesComponent();
+        FileAndPayComFacade::GetInstance().InitializeAllComObjects();
     }
     RulesAtHand(const RulesAtHand&) = delete;
     RulesAtHand& operator=(const RulesAtHand&) = delete;
-    ~RulesAtHand() { CoUninitialize(); }
+    ~RulesAtHand() { FileAndPayComFacade::GetInstance().ReleaseAllComObjects(); }
 
 private:
     RulesBridgeInstalled m_bridge;

@@ -64,9 +64,13 @@ HRESULT ComplianceDataHelper::Validate(const Util::TString& domainId, const Util
     if (!valid) {
         const std::string found =
             Util::FormatString(
-                "Compliance Validator: Found an invalid setting:\n\tJurisdictionID: %s\n\tDomainID: "
-                "%s\n\tItemName: "
-                "%s\n\tItemValue: %s\n\tValidation Status: %s\n\tValidation Description: %s\n",
+                "Compliance Validator: Found an invalid setting:\n"
+                "\tJurisdictionID: %s\n"
+                "\tDomainID: %s\n"
+                "\tItemName: %s\n"
+                "\tItemValue: %s\n"
+                "\tValidation Status: %s\n"
+                "\tValidation Description: %s\n",
                 jurisdictionId.c_str(), domainId.c_str(), setting.GetItemName().c_str(),
                 setting.GetItemValue().c_str(), MapValidationStatusEnum(result.GetStatus()).c_str(),
                 result.GetValidationDescription().c_str())

@@ -115,6 +115,16 @@ Util::TString PaymentTemplateAbstractBuilder::GetNonDuplicateName(CPaymentTempla
     return candidate;
 }
 
+HRESULT PaymentTemplateAbstractBuilder::BeginContent(CPaymentTemplate* payment) {
+    if (!payment) {
+        Util::Log(kLog)("The payment template pointer parameter is null.");
+        return E_INVALIDARG;
+    }
+    m_name = BuildPaymentTemplateName();
+    payment->SetName(m_name);
+    return S_OK;
+}
+
 void PaymentTemplateAbstractBuilder::SetCommonContent(CPaymentTemplate& payment) const {
     payment.SetPaymentTemplateType(m_type);
     payment.SetVendor(m_payee);
@@ -127,12 +137,7 @@ PaymentTemplateRulesDefinedBuilder::PaymentTemplateRulesDefinedBuilder(const CCP
       m_rulesPaymentTemplateId(std::move(rulesPaymentTemplateId)) {}
 
 HRESULT PaymentTemplateRulesDefinedBuilder::BuildPaymentTemplateContent(CPaymentTemplate* payment) {
-    if (!payment) {
-        Util::Log(kLog)("The payment template pointer parameter is null.");
-        return E_INVALIDARG;
-    }
-    m_name = BuildPaymentTemplateName();
-    payment->SetName(m_name);
+    RETURN_IF_FAILED(BeginContent(payment));
     payment->SetRulesPaymentTemplateID(m_rulesPaymentTemplateId);
     payment->SetRulesFrequencyID(m_rulesFrequencyId);
     payment->SetVelSubmitMethodID(m_rulesSubmitMethodId);
@@ -157,12 +162,7 @@ PaymentTemplateUserDefinedBuilder::PaymentTemplateUserDefinedBuilder(const CCPay
     : PaymentTemplateAbstractBuilder(item, PaymentTemplateTypeType::UserDefined) {}
 
 HRESULT PaymentTemplateUserDefinedBuilder::BuildPaymentTemplateContent(CPaymentTemplate* payment) {
-    if (!payment) {
-        Util::Log(kLog)("The payment template pointer parameter is null.");
-        return E_INVALIDARG;
-    }
-    m_name = BuildPaymentTemplateName();
-    payment->SetName(m_name);
+    RETURN_IF_FAILED(BeginContent(payment));
     SetCommonContent(*payment);
     return S_OK;
 }

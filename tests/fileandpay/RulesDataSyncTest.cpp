@@ -182,7 +182,7 @@ TEST_F(PaymentTemplateBuilderTest, EachItemOfTheUserGetsATemplateOfItsOwn) {
     EXPECT_EQ(TemplateCount(), before + 2);
 }
 
-TEST_F(PaymentTemplateBuilderTest, NothingIsBuiltForAnInvalidItemOrWhileAnotherUserAddsTemplates) {
+TEST_F(PaymentTemplateBuilderTest, NothingIsBuiltForAnInvalidItemOrNoTemplateOrWhileAnotherUserAddsOne) {
     EXPECT_EQ(PaymentTemplateUserDefinedBuilder(CCPayItem()).BuildPaymentTemplate(), E_ABORT);
 
     const CCPayItem item = NewDeduction("Dental");
@@ -191,8 +191,15 @@ TEST_F(PaymentTemplateBuilderTest, NothingIsBuiltForAnInvalidItemOrWhileAnotherU
     EXPECT_EQ(builder->BuildPaymentTemplate(), E_ACCESSDENIED);
     EXPECT_FALSE(builder->IsPaymentTemplateNew());
     EXPECT_FALSE(builder->GetPaymentTemplate().IsValid());
+
+    const std::unique_ptr<PaymentTemplateAbstractBuilder> both[] = {
+        BuilderFor(item), BuilderFor(NewDeduction("Extra Medicare", 3))};
+    // Both kinds of builder refuse to fill no template.
+    for (const auto& each : both) EXPECT_EQ(each->BuildPaymentTemplateContent(nullptr), E_INVALIDARG);
     EXPECT_THAT(log.Texts(), ElementsAre("Can not build a payment template from an invalid payroll item.",
-                                         "Can not lock the payment template edlist."));
+                                         "Can not lock the payment template edlist.",
+                                         "The payment template pointer parameter is null.",
+                                         "The payment template pointer parameter is null."));
 }
 
 TEST_F(PaymentTemplateBuilderTest, ATakenNameGetsANumberAndStillFits) {

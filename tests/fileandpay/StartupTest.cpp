@@ -83,10 +83,10 @@ TEST_F(StartupTest, StartingMakesTheAdaptersOfEveryOfferedVersionAndSynchronises
 }
 
 TEST_F(StartupTest, AComponentWithoutTheNewerVersionsGetsThreeAdapters) {
-    OpenSampleCompany();
     faults.Withhold<Rules::IRulesPaymentTemplate2>();
     faults.Withhold<Rules::IPaymentRulesInfo5>();
     faults.Withhold<Rules::IPaymentRulesInfo6>();
+    OpenSampleCompany();
     Facade().InitializeAllComObjects();
     EXPECT_TRUE(Facade().IsComWorking());
     EXPECT_EQ(StoredVersion().View(), standin::SampleRulesVersion());
@@ -107,6 +107,14 @@ TEST_F(StartupTest, AComponentWithoutTheNewerVersionsGetsThreeAdapters) {
                     "Failed when casting IRulesInfo to IPaymentRulesInfo6: \"No such interface supported\""));
     EXPECT_EQ(log.Lines().front().context.source, std::string_view("fileandpaycomfacade"));
     EXPECT_TRUE(Facade().ReleaseAllComObjects());
+}
+
+TEST_F(StartupTest, MakingTheSampleCompanyBringsTheRulesSideUpAndReleasesIt) {
+    const int before = standin::ComInitializeCount();
+    OpenSampleCompany();
+    // The version manager keeps COM for the life of the process.
+    EXPECT_EQ(standin::ComInitializeCount(), before + 1);
+    EXPECT_FALSE(Facade().ReleaseAllComObjects());
 }
 
 TEST_F(StartupTest, AnAbsentComponentIsLoggedAtEveryCallAndLeavesTheCompanyAlone) {

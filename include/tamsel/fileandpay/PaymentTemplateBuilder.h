@@ -50,7 +50,9 @@ public:
 
 protected:
     PaymentTemplateAbstractBuilder(const CCPayItem& item, PaymentTemplateTypeType type);
-    /// Sets what every template gets, after what the builder sets first.
+    /// Gives a new template its name, which the builder takes too; E_INVALIDARG for no template.
+    HRESULT BeginContent(CPaymentTemplate* payment);
+    /// Sets what every template gets, after what the builder sets of its own.
     void SetCommonContent(CPaymentTemplate& payment) const;
 
     PaymentTemplateTypeType m_type = PaymentTemplateTypeType::None;

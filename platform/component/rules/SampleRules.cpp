@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kResource = "resources/component/rules.toml";
 
-bool Flag(const toml::table& entry, const char* key) { return entry[key].value_or(false); }
+bool Flag(const toml::table& entry, const char* key, bool otherwise = false) {
+    return entry[key].value_or(otherwise);
+}
 int Number(const toml::table& entry, const char* key, int otherwise = 0) {
     return entry[key].value_or(otherwise);
 }
@@ -57,7 +59,8 @@ Holiday ReadHoliday(const toml::table& entry) {
             .nth = Number(entry, "nth"),
             .every = Number(entry, "every"),
             .since = Number(entry, "since"),
-            .from = Number(entry, "from")};
+            .from = Number(entry, "from"),
+            .keptOnFriday = Flag(entry, "kept-on-friday", true)};
 }
 
 Frequency ReadFrequency(const toml::table& entry, const std::string& templateId) {

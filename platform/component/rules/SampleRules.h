@@ -26,6 +26,8 @@ struct Holiday {
     int since = 0;
     /// The first year in which it is kept.
     int from = 0;
+    /// Whether it is kept on the Friday before when it falls on a Saturday; else that year it is not kept.
+    bool keptOnFriday = true;
 };
 using HolidayGroup = std::vector<Holiday>;
 

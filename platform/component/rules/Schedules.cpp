@@ -1,6 +1,7 @@
 #include "component/rules/Schedules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace standin::rules {
 namespace {
@@ -22,9 +23,10 @@ bool KeptIn(const Holiday& holiday, int year) {
     return holiday.every == 0 || (year >= holiday.since && (year - holiday.since) % holiday.every == 0);
 }
 
-/// A holiday on a Saturday is kept on the Friday before, one on a Sunday on the Monday after.
-DateType32 Kept(DateType32 day) {
-    if (DayOfWeek(day) == kSaturday) return DateSub(day, 1);
+/// A holiday on a Saturday is kept on the Friday before, or not at all; one on a Sunday on the Monday after.
+std::optional<DateType32> Kept(const Holiday& holiday, DateType32 day) {
+    if (DayOfWeek(day) == kSaturday)
+        return holiday.keptOnFriday ? std::optional(DateSub(day, 1)) : std::nullopt;
     if (DayOfWeek(day) == kSunday) return DateAdd(day, 1);
     return day;
 }
@@ -94,7 +96,9 @@ std::vector<std::pair<DateType32, std::string>> BusinessCalendar::HolidaysOf(int
     std::vector<std::pair<DateType32, std::string>> days;
     if (!m_holidays) return days;
     for (const Holiday& holiday : *m_holidays)
-        if (KeptIn(holiday, year)) days.emplace_back(Kept(DayOf(holiday, year)), holiday.name);
+        if (KeptIn(holiday, year))
+            if (const std::optional<DateType32> kept = Kept(holiday, DayOf(holiday, year)))
+                days.emplace_back(*kept, holiday.name);
     std::ranges::sort(days);
     return days;
 }
