@@ -1,32 +1,13 @@
-#include "app/rules/RulesBridge.h"
 #include "app/sample/Aspects.h"
 #include "app/sample/Names.h"
 
-#include <tamsel/fileandpay/FileAndPayComFacade.h>
-
-#include <standin/component/RulesComponent.h>
 #include <velquin/company/CCPayItem.h>
 #include <velquin/company/EdListViewIter.h>
+#include <velquin/component/RulesEnums.h>
 #include <velquin/payroll/BusinessObjects.h>
 
 namespace velhost::sample {
 namespace {
-
-/// The rules as the host has them while a user sets up the payroll items: brought up as a host brings them up
-/// once a company is open, and released again, so that no adapter that the builders used outlives COM.
-class RulesAtHand {
-public:
-    RulesAtHand() {
-        standin::InstallRulesComponent();
-        FileAndPayComFacade::GetInstance().InitializeAllComObjects();
-    }
-    RulesAtHand(const RulesAtHand&) = delete;
-    RulesAtHand& operator=(const RulesAtHand&) = delete;
-    ~RulesAtHand() { FileAndPayComFacade::GetInstance().ReleaseAllComObjects(); }
-
-private:
-    RulesBridgeInstalled m_bridge;
-};
 
 /// How the company pays what the rules define: federal taxes every half week, by e-payment.
 struct Schedule {
@@ -95,7 +76,6 @@ void AddTaxFormTemplates() {
 }  // namespace
 
 void AddPaymentTemplates(const Plan& /*plan*/) {
-    const RulesAtHand rules;
     for (CCPayItem& item : EdListViewIter<CCPayItem>())
         if (item.IsLiabilityItem()) GiveTemplate(item);
     for (CPaymentTemplate& payment : EdListViewIter<CPaymentTemplate>()) SetSchedule(payment);

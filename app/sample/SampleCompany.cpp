@@ -1,8 +1,12 @@
 #include "app/sample/SampleCompany.h"
 
+#include "app/rules/RulesBridge.h"
 #include "app/sample/Aspects.h"
 
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
+
 #include <standin/company/CompanyFile.h>
+#include <standin/component/RulesComponent.h>
 #include <velquin/base/Clock.h>
 
 #include <filesystem>
@@ -10,7 +14,24 @@
 namespace velhost::sample {
 namespace {
 
+/// The rules as the host has them while a user sets up the payroll and pays its liabilities: brought up as a
+/// host brings them up once a company is open, and released again, so that no adapter outlives COM.
+class RulesAtHand {
+public:
+    RulesAtHand() {
+        standin::InstallRulesComponent();
+        FileAndPayComFacade::GetInstance().InitializeAllComObjects();
+    }
+    RulesAtHand(const RulesAtHand&) = delete;
+    RulesAtHand& operator=(const RulesAtHand&) = delete;
+    ~RulesAtHand() { FileAndPayComFacade::GetInstance().ReleaseAllComObjects(); }
+
+private:
+    RulesBridgeInstalled m_bridge;
+};
+
 void AddEverything(const Plan& plan) {
+    const RulesAtHand rules;
     AddBooks(plan);
     AddSubscription(plan);
     AddPayrollItems(plan);
