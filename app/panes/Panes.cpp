@@ -25,6 +25,7 @@ const std::vector<PaneKind>& AllPanes() {
         PaneOf<CDashWebViewer>({"web"}, PointAtPayEmployeesPage),
 
         // Employees
+        PaneOf<CDashPayDates>({"pay-dates", InOverview::Status}),
 
         // Liabilities
 

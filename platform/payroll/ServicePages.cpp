@@ -1,6 +1,7 @@
 #include "base/ProcessWide.h"
 
 #include <standin/forms/User.h>
+#include <velquin/company/CPaySchedule.h>
 #include <velquin/payroll/PayrollCommands.h>
 #include <velquin/payroll/ServicePages.h>
 #include <velquin/payroll/ServiceRecord.h>
@@ -51,6 +52,10 @@ bool VelPayDoCommand(PayrollCommand command) {
         return true;
     }
     return false;
+}
+
+void VelDoScheduledPayEmployee(const CPaySchedule& schedule) {
+    standin::TellHostWouldOpen("the scheduled payroll of " + std::string(schedule.GetName().View()));
 }
 
 void VelPayrollUpdate() { UpdatePayrollInfoEx(WhatClassicService()); }
