@@ -8,6 +8,7 @@
 
 #include <velquin/forms/FormWin.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace velhost {
@@ -53,9 +54,17 @@ std::optional<int> ConsoleUser::Choose(const std::string& question, const std::v
 
 void ConsoleUser::Operate(const standin::FormDriver& window) {
     if (InputIsTerminal()) return PromptInWindow(window, std::cin);
-    for (const std::string& line : FormLines(window)) PrintMessage(line);
-    for (const standin::DrawnObject& object : window.Objects())
-        if (m_assumeYes && object.id == kOkButton && object.enabled) window.Click(kOkButton);
+    // A window that shows its next page on OK, as the liability check does, is worked to its last page.
+    constexpr int kMostPages = 1000;
+    for (int page = 0; page < kMostPages && window.IsOpen(); ++page) {
+        for (const std::string& line : FormLines(window)) PrintMessage(line);
+        const std::vector<standin::DrawnObject> objects = window.Objects();
+        const bool canConfirm = std::ranges::any_of(objects, [](const standin::DrawnObject& object) {
+            return object.id == kOkButton && object.enabled;
+        });
+        if (!m_assumeYes || !canConfirm) return;
+        window.Click(kOkButton);
+    }
 }
 
 void ConsoleUser::ShowReport(const standin::ReportTable& report) { PrintReport(report, m_csv); }

@@ -9,11 +9,14 @@ Command RunReportCommand();
 Command OpenCommand();
 Command DatesTestCommand();
 Command NewCommand();
+Command DetailsCommand();
+Command PayCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(), ShowCommand(), RunReportCommand(), OpenCommand(), DatesTestCommand(),
+        NewCommand(),       ShowCommand(), DetailsCommand(),   PayCommand(),
+        RunReportCommand(), OpenCommand(), DatesTestCommand(),
     };
 }
 

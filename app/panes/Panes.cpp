@@ -28,6 +28,7 @@ const std::vector<PaneKind>& AllPanes() {
         PaneOf<CDashPayDates>({"pay-dates", InOverview::Status}),
 
         // Liabilities
+        PaneOf<CDashPayLiabScheduler>({"liabilities", InOverview::StatusAndList}),
 
         // Forms
     };

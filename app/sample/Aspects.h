@@ -34,5 +34,8 @@ void AddPayrollItems(const Plan& plan);
 void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);
+void AddPaymentTemplates(const Plan& plan);
+/// Pays what was due up to five weeks ago.
+void AddLiabilityPayments(const Plan& plan);
 
 }  // namespace velhost::sample

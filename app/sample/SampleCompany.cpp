@@ -14,9 +14,11 @@ void AddEverything(const Plan& plan) {
     AddBooks(plan);
     AddSubscription(plan);
     AddPayrollItems(plan);
+    AddPaymentTemplates(plan);
     AddWorkersCompCodes(plan);
     AddEmployees(plan);
     AddPaychecks(plan);
+    AddLiabilityPayments(plan);
 }
 
 }  // namespace

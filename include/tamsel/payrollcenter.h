@@ -3,6 +3,7 @@
 // The Payroll Centre: its panes, their lists, and the commands behind them.
 
 #include <tamsel/payrollcenter/CDashPayDates.h>
+#include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 #include <tamsel/payrollcenter/CDashSubscriptionStatus.h>
 #include <tamsel/payrollcenter/CDashWebViewer.h>
 #include <tamsel/payrollcenter/CPayrollDates.h>
@@ -10,9 +11,11 @@
 #include <tamsel/payrollcenter/DashboardClientPane.h>
 #include <tamsel/payrollcenter/DateChangedTimer.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/PayLiabilityReminderEvent.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 #include <tamsel/payrollcenter/PayrollCenter.h>
 #include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/payrollcenter/SchedLiabListCtrl.h>
 #include <tamsel/payrollcenter/Status.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>
 #include <tamsel/payrollcenter/TabbedPane.h>

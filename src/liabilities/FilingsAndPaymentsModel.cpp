@@ -1,6 +1,7 @@
 #include "liabilities/LiabilityTxList.h"
 
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 #include <tamsel/frame/UsageTracking.h>
 
@@ -32,7 +33,10 @@ Util::TString DumpDate(DateType32 date) { return DateToString(date, YearFormat::
 
 }  // namespace
 
-FilingsAndPaymentsModel::FilingsAndPaymentsModel() : m_txList(std::make_unique<LiabilityTxList>(*this)) {}
+FilingsAndPaymentsModel::FilingsAndPaymentsModel() : m_txList(std::make_unique<LiabilityTxList>(*this)) {
+    // COM runs for as long as the version manager lives.
+    FileAndPayVersionManager::GetInstance();
+}
 
 FilingsAndPaymentsModel::~FilingsAndPaymentsModel() {
     m_txList.reset();

@@ -1,0 +1,142 @@
+#include <tamsel/fileandpay/PaymentAdapters.h>
+#include <tamsel/liabilities/PreviewLiabilityDataSource.h>
+
+#include <velquin/base/Clock.h>
+#include <velquin/base/Strings.h>
+#include <velquin/company/CCPayItem.h>
+#include <velquin/payroll/ServiceFeatures.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr std::size_t kLongestPeriodText = 100;
+
+/// Groups the payments of a user-defined template that go to one payee in one year.
+Util::TString GroupKey(const UpcomingPayment& payment) {
+    const CPaymentTemplate& paymentTemplate = payment.GetPaymentTemplate();
+    const RecordNumber vendor = paymentTemplate.GetVendor().GetRecNum();
+    const Util::TString payee = vendor != 0 ? Util::FormatString("%d", vendor) : Util::TString();
+    const int beginYear = payment.GetPreferredBeginAccrualDate().GetYear();
+    const int endYear = payment.GetPreferredEndAccrualDate().GetYear();
+    Util::TString key =
+        Util::FormatString("%s#%s#%02d#%02d", paymentTemplate.GetAgencyAccountNumber().c_str(), payee.c_str(),
+                           beginYear, endYear);
+    if (payee.IsEmpty() || beginYear != endYear)
+        key = Util::FormatString("%s#%s", key.c_str(), paymentTemplate.GetName().c_str());
+    return key;
+}
+
+/// The agencies' ids of the items that a check pays, for the agencies to know the company by.
+void AddLiabAgencyIDToMemo(TargType& source, const CCPayItem& item) {
+    const Util::TString id = item.GetAgencyID();
+    const Util::TString memo = source.GetMemo();
+    if (id.IsEmpty() || std::string_view(memo.c_str()).find(id.c_str()) != std::string_view::npos) return;
+    source.SetStrMemo(memo.IsEmpty() ? id : memo + ", " + id);
+}
+
+}  // namespace
+
+PreviewLiabilityDataSource::PreviewLiabilityDataSource(IFilingsAndPaymentsModel* model,
+                                                       std::vector<UpcomingPayment*> payments, CAccnt account)
+    : m_model(model), m_account(std::move(account)) {
+    GroupUpcomingPayments(payments);
+    m_totalToPreview = static_cast<std::int32_t>(m_grouped.size());
+}
+
+PreviewLiabilityDataSource::~PreviewLiabilityDataSource() = default;
+
+void PreviewLiabilityDataSource::GroupUpcomingPayments(const std::vector<UpcomingPayment*>& payments) {
+    std::map<Util::TString, UpcomingPayment*> groups;
+    for (const UpcomingPayment* payment : payments) {
+        if (!payment || !payment->IsChecked()) continue;
+        auto copy = std::make_unique<UpcomingPayment>(*payment);
+        if (!copy->GetPaymentTemplate().IsUserDefined()) {
+            m_grouped.push_back(std::move(copy));
+            continue;
+        }
+        const Util::TString key = GroupKey(*copy);
+        if (const auto group = groups.find(key); group != groups.end()) {
+            *group->second += *copy;
+        } else {
+            groups.emplace(key, copy.get());
+            m_grouped.push_back(std::move(copy));
+        }
+    }
+}
+
+bool PreviewLiabilityDataSource::OnGetData() { return GetEdit() && GetCurrentPaymentForPreview(GetEdit()); }
+
+bool PreviewLiabilityDataSource::OnNext(std::int16_t* /*result*/) {
+    m_movedOn = true;
+    IncrementSource();
+    return m_position < static_cast<std::int32_t>(m_grouped.size());
+}
+
+void PreviewLiabilityDataSource::IncrementSource() {
+    ++m_position;
+    ++m_currentNumber;
+}
+
+void PreviewLiabilityDataSource::DecrementSource() {
+    if (m_position == 0) return;
+    --m_position;
+    --m_currentNumber;
+}
+
+bool PreviewLiabilityDataSource::GetCurrentPaymentForPreview(TEditTag* edit) {
+    const auto count = static_cast<std::int32_t>(m_grouped.size());
+    while (m_position < count && !m_grouped[m_position]->IsChecked()) ++m_position;
+    if (m_position >= count) return false;
+    UpcomingPayment& payment = *m_grouped[m_position];
+    m_current = &payment;
+    const CName payee = payment.GetPayableTo();
+
+    TEditClearBuffer(edit);
+    FillTEditBuffer(edit, TVIEW_LIABCHECK);
+    TransTag& check = edit->transaction;
+    MasterType& master = check.GetMaster();
+    check.Source().SetAllAmounts(refBalEmptyDollar());
+    check.Source().SetThruDate(payment.GetShownEndAccrualDate());
+    master.SetAccrualPeriodBeginDate(payment.GetShownBeginAccrualDate());
+    master.SetPaymentTemplate(payment.GetPaymentTemplate());
+    master.SetPaymentPeriodDescription(
+        Util::TString(std::string(payment.GetPeriod().c_str()).substr(0, kLongestPeriodText).c_str()));
+
+    const std::vector<Util::TString> methods = payment.GetActiveSubmitMethodIDList();
+    if (std::ranges::find(methods, Util::TString(kEPaySubmitMethodId)) != methods.end()) {
+        DateType32 settlement;
+        payment.GetSubmitMethod(kEPaySubmitMethodId).GetDefaultSettlementDate(settlement);
+        master.SetSettlementDate(settlement);
+    }
+
+    BalType total;
+    for (const auto& [item, amounts] : payment.GetPayItemMap()) {
+        const CCPayItem payItem(item);
+        total = BalSubtract(total, amounts.unmatched);
+        check.AddTarget({.payItem = item,
+                         .account = payItem.GetLiabilityAccount().GetRecNum(),
+                         .thruDate = payment.GetEndAccrualDate(),
+                         .amount = amounts.unmatched});
+        AddLiabAgencyIDToMemo(check.Source(), payItem);
+    }
+    check.Source().SetAllAmounts(total);
+
+    // What was paid already may cover more than is owed: then the check pays nothing.
+    if (!total.IsPositive()) {
+        edit->flags |= TEditTag::kPayment;
+        check.Source().SetCleared(ClearedState::NotCleared);
+        check.Source().SetToBePrinted(true);
+        master.SetDate(GetSystemDate());
+        check.Source().SetAccount(m_account);
+        check.Source().SetName(payee);
+        master.Data().name = payee.GetRecNum();
+        CheckFillAddr(edit);
+        MaybeGetNextDoc(edit);
+        if (!payee.GetNoteOrAccNum().IsEmpty()) check.Source().SetStrMemo(payee.GetNoteOrAccNum());
+        master.SetIsEfePayment(payment.IsEPayment() && IsActiveEFileAndPay());
+    }
+    edit->flags |= TEditTag::kPreview;
+    return true;
+}

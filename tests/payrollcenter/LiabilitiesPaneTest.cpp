@@ -1,0 +1,173 @@
+#include "app/panes/OpenPane.h"
+#include "app/panes/Panes.h"
+#include "support/OtherUser.h"
+#include "support/SampleCompanyTest.h"
+
+#include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
+
+#include <standin/company/Transactions.h>
+#include <standin/forms/FormScript.h>
+#include <velquin/company/TransTag.h>
+#include <velquin/forms/FormWin.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Column = SchedLiabListCtrl::ColumnIndex;
+constexpr FormObjId kPay = CDashPayLiabScheduler::kPayNowButton;
+constexpr FormObjId kTotal = SchedLiabListCtrl::kTotalObject;
+
+/// The sample company on Monday, 2024-06-10: paid up to five weeks before.
+class LiabilitiesPane : public SampleCompanyTest {
+protected:
+    standin::FormDriver Pane() { return host.ShowPane(velhost::PaneNamed("liabilities")).Form(); }
+
+    std::vector<std::string> Column(int column) { return Pane().List().ColumnTexts(column); }
+
+    static std::set<TransPtrType> CheckIds() {
+        TCritType criteria;
+        criteria.SetView({TVIEW_LIABCHECK});
+        std::set<TransPtrType> ids;
+        EXPECT_TRUE(standin::ForEachLine(criteria, [&ids](const TargType& line) {
+                        ids.insert(line.GetTransRecNum());
+                    }).Succeeded());
+        return ids;
+    }
+
+    /// The liability checks that the test has recorded.
+    std::vector<TransTag> LiabilityChecks() const {
+        std::vector<TransTag> checks;
+        for (const TransPtrType id : CheckIds())
+            if (!sampleChecks.contains(id)) {
+                EXPECT_TRUE(TransTag::ReadTrans(id, TVIEW_LIABCHECK, &checks.emplace_back()).Succeeded());
+            }
+        return checks;
+    }
+
+    const std::set<TransPtrType> sampleChecks = CheckIds();
+
+    /// Ticks the rows, or with none leaves the ticks as they are, clicks Pay and records each check that
+    /// opens, if the user agrees.
+    int Pay(std::initializer_list<int> rows, bool agree = true) {
+        const standin::FormDriver pane = Pane();
+        for (const int row : rows) pane.ClickCell(row, Column::kTick);
+        pane.SelectRow(rows.size() == 0 ? 0 : *rows.begin());
+        int windows = 0;
+        const standin::FormScript script([&](const standin::FormDriver& window) {
+            while (window.IsOpen()) {
+                ++windows;
+                user.answers.push_back(agree);
+                window.Click(kOkButton);
+            }
+        });
+        pane.Click(kPay);
+        return windows;
+    }
+};
+
+TEST_F(LiabilitiesPane, ShowsWhatIsOverdueDueAndUpcomingByDueDate) {
+    EXPECT_THAT(Column(Column::kDueIn), ElementsAre("Overdue", "Overdue", "Due", "7 Days", "4 Weeks",
+                                                    "5 Weeks", "5 Weeks", "7 Weeks", "7 Weeks"));
+    EXPECT_THAT(Column(Column::kDueDate),
+                ElementsAre("05/10/24", "05/15/24 12AM", "06/10/24", "06/17/24 12AM", "07/10/24", "07/15/24",
+                            "07/15/24 12AM", "07/31/24", "07/31/24"));
+    EXPECT_THAT(Column(Column::kMethod),
+                ElementsAre("Check", "E-pay", "Check", "E-pay", "Check", "Check", "E-pay", "Check", "Check"));
+    const standin::DrawnList list = Pane().List();
+    EXPECT_EQ(list.rows[0][Column::kDueIn].icon, StatusIcon::Overdue);
+    EXPECT_EQ(list.rows[2][Column::kDueIn].icon, StatusIcon::Attention);
+    EXPECT_EQ(list.rows[3][Column::kDueIn].icon, StatusIcon::None);
+    EXPECT_EQ(host.ShownPane()->UpdateStatus(), PayrollCenter::Status::Overdue);
+}
+
+TEST_F(LiabilitiesPane, TicksAddUpToTheTotalAndTheAmountOpensTheDetails) {
+    const standin::FormDriver pane = Pane();
+    EXPECT_EQ(pane.Text(kTotal), "0.00");
+    pane.ClickCell(0, Column::kTick);
+    pane.ClickCell(2, Column::kName);
+    EXPECT_EQ(pane.Text(kTotal), "692.00");
+    pane.ClickCell(2, Column::kPeriod);
+    EXPECT_EQ(pane.Text(kTotal), "346.00");
+
+    std::vector<std::string> details;
+    const standin::FormScript script([&](const standin::FormDriver& window) {
+        details = window.List().ColumnTexts(0);
+        EXPECT_EQ(window.Text(102), "346.00");
+        EXPECT_EQ(window.Text(104), "Payable To: Seacliff Health Plan");
+    });
+    pane.SelectRow(0);
+    pane.ClickCell(0, Column::kAmount);
+    EXPECT_EQ(pane.Text(kTotal), "346.00");
+    ASSERT_GE(details.size(), 3U);
+    EXPECT_EQ(details.front(), "Health Insurance");
+    EXPECT_EQ(details.back(), "Total Health Insurance");
+    EXPECT_EQ(details[1], "   Paycheck");
+}
+
+TEST_F(LiabilitiesPane, PayingARowRecordsOneBalancedCheckForExactlyItsAmount) {
+    const std::vector<std::string> before = Pane().List().RowTexts(1);
+    EXPECT_EQ(Pay({1}), 1);
+
+    const std::vector<TransTag> checks = LiabilityChecks();
+    ASSERT_EQ(checks.size(), 1U);
+    const TransTag& check = checks[0];
+    EXPECT_EQ(BalNegate(check.Source().GetAmount()), "5977.88"_usd);
+    EXPECT_EQ(check.GetMaster().GetDate(), kToday);
+    EXPECT_EQ(check.GetMaster().GetAccrualPeriodBeginDate(), "2024-04-01"_date);
+    EXPECT_EQ(check.Source().GetThruDate(), "2024-04-30"_date);
+    EXPECT_EQ(check.GetNumTargets(), 5);
+    EXPECT_TRUE(check.GetMaster().Data().isEPayment);
+
+    EXPECT_EQ(Column(Column::kAmount).size(), 8U);
+    EXPECT_NE(Pane().List().RowTexts(1), before);
+    Reopen();
+    host.ClosePane();
+    EXPECT_EQ(Column(Column::kAmount).size(), 8U);
+    EXPECT_THAT(Column(Column::kDueIn), testing::Not(testing::Contains("Overdue").Times(2)));
+}
+
+TEST_F(LiabilitiesPane, APayeesRowsOfAUserDefinedTemplateInOneYearGoOnOneCheck) {
+    EXPECT_EQ(Pay({0, 2, 5}, /*agree=*/false), 1);
+    EXPECT_TRUE(LiabilityChecks().empty());
+    EXPECT_EQ(Column(Column::kAmount).size(), 9U);
+
+    EXPECT_EQ(Pay({}, /*agree=*/true), 2);
+    std::vector<BalType> paid;
+    for (const TransTag& check : LiabilityChecks()) paid.push_back(BalNegate(check.Source().GetAmount()));
+    EXPECT_THAT(paid, ElementsAre("692.00"_usd, "713.53"_usd));
+    EXPECT_EQ(Column(Column::kAmount).size(), 6U);
+}
+
+TEST_F(LiabilitiesPane, NothingTickedIsSaidAndNothingIsWritten) {
+    Pane().Click(kPay);
+    EXPECT_THAT(user.warnings, ElementsAre("You must first select an item from the list."));
+    EXPECT_TRUE(LiabilityChecks().empty());
+}
+
+TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
+    const standin::FormDriver pane = Pane();
+    pane.ClickCell(1, Column::kTick);
+    pane.SelectRow(1);
+    {
+        const OtherUser other(host, [] {
+            velhost::OpenPane theirs(velhost::PaneNamed("liabilities"));
+            ScriptedUser theirUser;
+            theirUser.answers = {true};
+            const standin::FormScript script(
+                [](const standin::FormDriver& window) { window.Click(kOkButton); });
+            theirs.Show().Form().ClickCell(1, Column::kTick);
+            theirs.Form().SelectRow(1);
+            theirs.Form().Click(kPay);
+        });
+    }
+    user.answers = {true};
+    const standin::FormScript script([](const standin::FormDriver& window) { window.Click(kOkButton); });
+    pane.Click(kPay);
+    ASSERT_EQ(LiabilityChecks().size(), 1U);
+    ASSERT_FALSE(user.warnings.empty());
+    EXPECT_THAT(user.warnings.back(), HasSubstr("Another user has paid or changed these liabilities"));
+}
+
+}  // namespace
