@@ -26,9 +26,12 @@ const std::vector<PaneKind>& AllPanes() {
 
         // Employees
         PaneOf<CDashPayDates>({"pay-dates", InOverview::Status}),
+        PaneOf<CDashPayHistory>({"payrolls", InOverview::Status}),
 
         // Liabilities
         PaneOf<CDashPayLiabScheduler>({"liabilities", InOverview::StatusAndList}),
+        PaneOf<CDashPayLiabHistory>({"payments", InOverview::Status, "All payments"}),
+        PaneOf<CDashPayLiabHistory>({"e-payments", InOverview::Nothing, "E-payments"}),
 
         // Forms
     };

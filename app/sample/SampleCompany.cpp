@@ -19,6 +19,7 @@ void AddEverything(const Plan& plan) {
     AddEmployees(plan);
     AddPaychecks(plan);
     AddLiabilityPayments(plan);
+    AddEFileHistory(plan);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // The Payroll Centre: its panes, their lists, and the commands behind them.
 
 #include <tamsel/payrollcenter/CDashPayDates.h>
+#include <tamsel/payrollcenter/CDashPayHistory.h>
+#include <tamsel/payrollcenter/CDashPayLiabHistory.h>
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 #include <tamsel/payrollcenter/CDashSubscriptionStatus.h>
 #include <tamsel/payrollcenter/CDashWebViewer.h>
@@ -11,6 +13,9 @@
 #include <tamsel/payrollcenter/DashboardClientPane.h>
 #include <tamsel/payrollcenter/DateChangedTimer.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/PayHistoryListCtrl.h>
+#include <tamsel/payrollcenter/PayLiabHistoryAllPaymentsListCtrl.h>
+#include <tamsel/payrollcenter/PayLiabHistoryEPaymentsListCtrl.h>
 #include <tamsel/payrollcenter/PayLiabilityReminderEvent.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 #include <tamsel/payrollcenter/PayrollCenter.h>

@@ -40,6 +40,11 @@ void DoPayrollSignup() { ShowPage("the payroll options page"); }
 
 void DoViewPayroll() { ShowPage("the payroll activity page"); }
 
+void DoViewDdStatus(DateType32 periodEnd) {
+    ShowPage("the direct deposit status of the payroll for the period ending " +
+             DateToString(periodEnd, YearFormat::Preferred));
+}
+
 void DoDDXSell(const Util::TString& accessPoint) {
     CTrackCode::SetTrackCode(accessPoint);
     ShowPage("the direct deposit page");

@@ -58,6 +58,11 @@ bool LegalDate(DateType32 date);
 /// Zero for a month that does not exist.
 int DaysInMonth(int month, int year);
 Weekday DayOfWeek(DateType32 date);
+/// Monday to Friday: the host's calendar keeps no bank holidays.
+inline bool DateIsBusinessDay(DateType32 date) {
+    const Weekday day = DayOfWeek(date);
+    return day != kSaturday && day != kSunday;
+}
 /// The Julian day number: the difference of two is their distance in days. Zero for an illegal date.
 std::int32_t Date2JDate(DateType32 date);
 
