@@ -4,7 +4,10 @@
 #include "app/Errors.h"
 #include "app/panes/OpenPane.h"
 #include "app/reports/StartReports.h"
+#include "app/rules/RulesBridge.h"
 #include "app/sample/SampleCompany.h"
+
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
 
 #include <standin/base/ClockControl.h>
 #include <standin/base/StartupFolder.h>
@@ -56,6 +59,7 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     standin::InstallWebViewContainer();
     standin::InstallHostCommands();
     standin::InstallRulesComponent();
+    m_rules = std::make_unique<RulesBridgeInstalled>();
     AddLibraryCommandFactory();
     CNotify<CNotifyInitMod>::NotifyAll({});
     StartReports();
@@ -63,6 +67,7 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
 
 Host::~Host() {
     ClosePane();
+    if (m_isFileAndPayStarted) FileAndPayComFacade::GetInstance().ReleaseAllComObjects();
     standin::CloseCompanyFile();
 }
 
@@ -73,6 +78,10 @@ void Host::OpenCompany() {
     const Util::Status login = standin::LogIn(Util::Utf8ToAnsi(m_settings.user).c_str());
     if (login.Failed()) standin::CloseCompanyFile();
     Require(login);
+    // As a host does once the company is open: the rules side of file and pay comes up, and brings the
+    // company's templates in step with the rules.
+    if (!m_isFileAndPayStarted) FileAndPayComFacade::GetInstance().InitializeAllComObjects();
+    m_isFileAndPayStarted = true;
 }
 
 OpenPane& Host::ShowPane(const PaneKind& kind) {

@@ -8,6 +8,7 @@
 namespace velhost {
 
 class OpenPane;
+class RulesBridgeInstalled;
 struct PaneKind;
 
 /// The application around the library: brings it up in the host's order, and takes it down again.
@@ -37,6 +38,8 @@ public:
 
 private:
     Settings m_settings;
+    std::unique_ptr<RulesBridgeInstalled> m_rules;
+    bool m_isFileAndPayStarted = false;
     std::unique_ptr<OpenPane> m_pane;
 };
 

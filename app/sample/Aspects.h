@@ -31,6 +31,8 @@ struct Plan {
 void AddBooks(const Plan& plan);
 void AddSubscription(const Plan& plan);
 void AddPayrollItems(const Plan& plan);
+/// Gives each liability its payment template, and adds the tax forms that the company files.
+void AddPaymentTemplates(const Plan& plan);
 void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);

@@ -4,6 +4,7 @@
 
 #include <tamsel/liabilities/AskForBankAccountUI.h>
 #include <tamsel/liabilities/EFPStatusStringMap.h>
+#include <tamsel/liabilities/EFileAndPayTogetherController.h>
 #include <tamsel/liabilities/FilingsAndPaymentsModel.h>
 #include <tamsel/liabilities/LiabDetailsUI.h>
 #include <tamsel/liabilities/LiabilityDatesEngine.h>

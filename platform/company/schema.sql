@@ -305,6 +305,14 @@ CREATE TABLE user_form (
 
 -- Payroll service, tax forms and year-to-date figures -----------------------------------------------
 
+-- The tax forms that the company files, by the ids of the file-and-pay rules.
+CREATE TABLE payroll_tax_form_template (
+    tax_form_template_id   INTEGER PRIMARY KEY AUTOINCREMENT,
+    rules_form_template_id TEXT NOT NULL DEFAULT '',
+    rules_submit_method_id TEXT NOT NULL DEFAULT '',
+    rules_frequency_id     TEXT NOT NULL DEFAULT ''
+);
+
 -- The company's subscription: one row, or none.
 CREATE TABLE payroll_service (
     kind              INTEGER NOT NULL,

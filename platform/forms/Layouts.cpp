@@ -3,6 +3,7 @@
 #include "base/EmbeddedFiles.h"
 #include "base/ProcessWide.h"
 #include "base/ResourceKeys.h"
+#include "base/TomlReading.h"
 
 #include <standin/forms/LayoutResources.h>
 #include <standin/forms/User.h>
@@ -30,19 +31,7 @@ ObjectKind KindNamed(std::string_view name) {
     throw std::logic_error("Unknown kind of form object " + std::string(name));
 }
 
-std::string TextAt(const toml::table& entry, const char* key) {
-    return Util::Utf8ToAnsi(entry[key].value_or(""));
-}
-
 std::int16_t IdOf(const toml::table& entry) { return entry["id"].value<std::int16_t>().value(); }
-
-template <class Read>
-auto EachAt(const toml::table& entry, const char* key, Read read) {
-    std::vector<decltype(read(entry))> all;
-    if (const toml::array* entries = entry[key].as_array())
-        for (const toml::node& each : *entries) all.push_back(read(each.ref<toml::table>()));
-    return all;
-}
 
 LayoutAction ReadAction(const toml::table& entry) {
     return {TextAt(entry, "command"), TextAt(entry, "opens")};

@@ -1,5 +1,8 @@
 #include "fileandpay/FacadeAdapters.h"
 
+#include <tamsel/fileandpay/FileAndPayRulesDataSync.h>
+#include <tamsel/fileandpay/FileAndPayVersionManager.h>
+
 #include <velquin/payroll/FilePayUpdate.h>
 
 namespace {
@@ -109,4 +112,35 @@ IComplianceRulesInfoAdapter* FileAndPayComFacade::ComplianceRulesInfoAdapterInst
                          "IPaymentRulesInfo5.GetComplianceRulesInfo()");
     }
     return keeper.Checked(slot);
+}
+
+void FileAndPayComFacade::InitializeAllComObjects() {
+    CoInitialize();
+    RulesInfoAdapterInstance();
+    PaymentRulesInfo2AdapterInstance();
+    FormRulesInfoAdapterInstance();
+
+    FileAndPayVersionManager& versions = FileAndPayVersionManager::GetInstance();
+    if (versions.IsFileAndPayTogetherAvailable()) {
+        FormRulesInfo2AdapterInstance();
+        PaymentRulesInfo3AdapterInstance();
+    }
+    if (versions.IsComplianceRulesInfoAvailable()) {
+        PaymentRulesInfo5AdapterInstance();
+        ComplianceRulesInfoAdapterInstance();
+    }
+
+    if (!IsComWorking()) return;
+    const HRESULT synchronized = FileAndPayRulesDataSync::GetInstance().SynchronizeData();
+    if (FAILED(synchronized)) Util::Log(kFacadeLog)("%s", _com_error(synchronized).ErrorMessage());
+}
+
+// Every adapter goes, not only those of the versions that the component offers: one that a caller made
+// anyway must not outlive COM, and the release need not ask the component anything.
+bool FileAndPayComFacade::ReleaseAllComObjects() {
+    Adapters& adapters = *m_adapters;
+    const bool made = adapters.rulesInfo || adapters.paymentRulesInfo2 || adapters.formRulesInfo;
+    adapters = {};
+    CoUninitialize();
+    return made;
 }

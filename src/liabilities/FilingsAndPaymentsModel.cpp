@@ -284,9 +284,9 @@ void FilingsAndPaymentsModel::Dump() {
     }
     DumpLine("Liabilities Paid");
     for (const LiabilitiesPaid* paid : m_paidRecords)
-        DumpLine(Util::FormatString("PayDate: %s Targ: %u PayItem: %3.3d Name: %s Amount: %s ",
-                                    DumpDate(paid->payrollEffectiveDate).c_str(), paid->targetRecNum,
-                                    paid->payItemRecNum, paid->name.GetName().c_str(),
-                                    Money2Str(paid->amount).c_str()));
+        DumpLine(Util::FormatString("PayDate: %s Targ: %d PayItem: %3.3d Name: %s Amount: %s ",
+                                    DumpDate(paid->payrollEffectiveDate).c_str(),
+                                    static_cast<std::int32_t>(paid->targetRecNum), paid->payItemRecNum,
+                                    paid->name.GetName().c_str(), Money2Str(paid->amount).c_str()));
     DumpLine(Util::TString(std::string(79, '=')));
 }

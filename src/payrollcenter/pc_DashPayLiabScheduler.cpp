@@ -1,6 +1,10 @@
+#include "reports/ModuleLists.h"
+
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/frame/VelPLock.h>
 #include <tamsel/liabilities/AskForBankAccountUI.h>
+#include <tamsel/liabilities/EFileAndPayTogetherController.h>
 #include <tamsel/liabilities/LiabDetailsUI.h>
 #include <tamsel/liabilities/PreviewLiabilityDataSource.h>
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
@@ -187,9 +191,11 @@ bool CDashPayLiabScheduler::DisplayedNoSelectionMsg() {
 }
 
 CAccnt CDashPayLiabScheduler::ChoosePayingAccount() {
-    const CAccnt preferred = CPayrollDynPrefs().GetPayLiabilityAccnt();
+    CAccnt preferred = CPayrollDynPrefs().GetPayLiabilityAccnt();
     if (CanPayFrom(preferred)) return preferred;
-    const EdListViewIter<CAccnt> banks(EdListView::BankAccounts, HideType::SkipHidden);
+    // The account list that the host handed to the report module when it started.
+    const EdListViewIter<CAccnt> banks(GetAccountListOfModule(), EdListView::BankAccounts,
+                                       HideType::SkipHidden);
     if (banks.GetTotal() == 1 && banks.First().IsValid()) return banks.First();
     AskForBankAccountUI picker;
     return picker.DoModal() == kOkButton ? picker.GetAccount() : CAccnt();
@@ -199,7 +205,14 @@ void CDashPayLiabScheduler::DoScheduledLiabPayNow() {
     if (DisplayedNoSelectionMsg()) return;
     if (!FeaturePermissionAvailable(ProgramFeature::PayLiabilities, UserAction::Create, OnRefusal::TellUser))
         return;
-    // The e-file-and-pay-together road is not offered here yet: the component's stand-in cannot do it.
+    const int filedWithForm = m_list.IsFileAndPayTogetherRow();
+    if (FileAndPayVersionManager::GetInstance().IsFileAndPayTogetherAvailable() && filedWithForm != -1) {
+        const auto payment = std::make_unique<UpcomingPayment>(*m_list.GetRows().at(filedWithForm));
+        EFileAndPayTogetherController(payment.get(), EFPT::EFPTAccessPoint::PayLiabilities,
+                                      m_list.CountCheckedRows() > 1)
+            .LaunchWorkflow();
+        return;
+    }
     if (!GetListDataForSelectedRow()) return;
     if (!PasswordAvailable(ProgramFeature::LiabilityChecks, UserAction::Create, GetSystemDate())) return;
 

@@ -5,6 +5,7 @@
 #include "support/RulesComponent.h"
 #include "support/Values.h"
 
+#include <tamsel/fileandpay/FormAdapters.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 
 #include <gmock/gmock.h>
@@ -236,6 +237,46 @@ TEST_F(SampleRulesTest, TemplatesServeTheirLawsWithTheirFrequenciesAndSubmitMeth
     EXPECT_TRUE(unemployment.GetMustSubmitWithForm());
     EXPECT_EQ(unemployment.GetFormSubmittedWith(), "CA-DE9");
     EXPECT_EQ(unemployment.GetDescription(), "CA Unemployment");
+}
+
+TEST_F(SampleRulesTest, FormsEnrolmentAndComplianceItemsComeWithTheRules) {
+    IFormRulesInfo2Adapter forms;
+    IRulesFormTemplate2Adapter contributions;
+    ASSERT_EQ(forms.GetFormTemplate2ByFormID("DE 9", contributions), S_OK);
+    EXPECT_EQ(contributions.GetFormTemplateID(), "CA-DE9");
+    EXPECT_TRUE(contributions.GetMustSubmitWithPayment());
+    EXPECT_EQ(contributions.GetPaymentSubmittedWith(), "CA-UI");
+    EXPECT_EQ(contributions.GetFormFilingFrequency().GetFormFrequencyID(), "QUARTERLY");
+    IFormTemplateGroupAdapter group;
+    EXPECT_EQ(contributions.GetFormTemplateGroup(group), S_OK);
+    EXPECT_EQ(group.GetShortDescription(), "California quarterly");
+
+    IEnrollmentGroupAdapter enrolment;
+    ASSERT_EQ(rules.GetEnrollmentGroupFromPaymentTemplate("FED-941", "EFE-EPAY", enrolment), S_OK);
+    EXPECT_EQ(enrolment.GetEnrollmentGroupID(), "EFTPS");
+    EXPECT_TRUE(enrolment.GetEnrollmentRequired());
+    ICredentialDataAdapter form;
+    EXPECT_EQ(enrolment.GetCredentialData(form), S_OK);
+    EXPECT_EQ(form.GetLogin().GetTitleLabel(), "Your e-payment PIN");
+    IAgencyAdapter agency;
+    EXPECT_EQ(enrolment.GetRelatedAgency(agency), S_OK);
+    EXPECT_EQ(agency.GetName(), "Internal Revenue Service");
+    // A check needs no enrolment.
+    IEnrollmentGroupAdapter none;
+    EXPECT_EQ(rules.GetEnrollmentGroupFromPaymentTemplate("FED-941", "CHECK", none), S_OK);
+    EXPECT_FALSE(none.GetIEnrollmentGroupPtr());
+
+    IComplianceItemAdapter participation(standin::ComplianceItems().front());
+    EXPECT_EQ(participation.GetItemName(), "ParticipationStatus");
+    EXPECT_EQ(participation.GetItemType(), FileAndPayComplianceItemType::Choice);
+    std::int32_t choices = 0;
+    EXPECT_EQ(participation.GetListDataCount(choices), S_OK);
+    EXPECT_EQ(choices, 3);
+    IComplianceItemListDataAdapter pending;
+    EXPECT_EQ(participation.GetListDataAtIndex(2, pending), S_OK);
+    EXPECT_EQ(pending.GetItemValue(), "PENDING");
+    EXPECT_TRUE(pending.GetIsObsolete());
+    EXPECT_EQ(participation.GetListDataAtIndex(3, pending), E_INVALIDARG);
 }
 
 }  // namespace

@@ -102,6 +102,31 @@ TEST_F(ScheduledLiabilitiesTest, APaymentForAnotherPeriodPaysOnlyWhereTheItemIsO
     EXPECT_THAT(ShownPayments(), ElementsAre(WithNet(april, "270"_usd), secondQuarter));
 }
 
+TEST_F(ScheduledLiabilitiesTest, APeriodThatOverlapsOrContainsTheOwedOnesPaysTheEarliestFirst) {
+    struct Case {
+        const char* name;
+        DateType32 begin;
+        DateType32 end;
+        BalType aprilNet;
+        BalType mayNet;
+    };
+    // 2024-04-15 to 2024-05-15 overlaps April first; 2024-03-01 to 2024-07-31 contains the quarter of both.
+    const Case cases[] = {
+        {"overlapping", "2024-04-15"_date, "2024-05-15"_date, "250"_usd, "150"_usd},
+        {"containing", "2024-03-01"_date, "2024-07-31"_date, "250"_usd, "150"_usd},
+        {"beside", "2024-07-01"_date, "2024-07-31"_date, "300"_usd, "150"_usd},
+    };
+    RecordThreePaychecks();
+    for (const Case& test : cases) {
+        const TransPtrType check = PayFederal(test.begin, test.end, {{withholding, "50"_usd}});
+        const auto shown = ShownPayments();
+        ASSERT_GE(shown.size(), 2U) << test.name;
+        EXPECT_EQ(shown[0].net, test.aprilNet) << test.name;
+        EXPECT_EQ(shown[1].net, test.mayNet) << test.name;
+        ASSERT_TRUE(standin::DeleteTransaction(check, TVIEW_LIABCHECK).Succeeded());
+    }
+}
+
 TEST_F(ScheduledLiabilitiesTest, TwoEqualLinesOfOneCheckBothCount) {
     RecordThreePaychecks();
     PayFederal(kApril, kAprilEnd,
@@ -189,6 +214,35 @@ TEST_F(ScheduledLiabilitiesTest, PendingPaymentsAreThoseWhoseNameHoldsTheFilter)
     EXPECT_THAT(model->GetPendingPayments(""), IsEmpty());
     EXPECT_EQ(model->GetPendingPayments("Withholding").size(), 2U);
     EXPECT_THAT(model->GetPendingPayments("withholding"), IsEmpty());
+}
+
+TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentHasTheTemplatesItemsAndTheRulesPeriod) {
+    const auto model = BuiltModel();
+    const std::unique_ptr<UpcomingPayment> empty(model->GetEmptyUpcomingPayment("FED941", "2024-06-12"_date));
+    EXPECT_EQ(empty->GetPaymentTemplate(), CPaymentTemplate(federal));
+    EXPECT_EQ(empty->GetPaymentName(), "Rules FED941");
+    EXPECT_EQ(empty->GetDueDate(), "2024-07-15"_date);
+    EXPECT_EQ(empty->GetPayItemMapCopy().size(), 2U);
+    EXPECT_TRUE(empty->GetAmountDue().IsEmpty());
+    const std::unique_ptr<UpcomingPayment> unknown(
+        model->GetEmptyUpcomingPayment("NOTHING", "2024-06-12"_date));
+    EXPECT_TRUE(unknown->GetPayItemMapCopy().empty());
+}
+
+TEST_F(ScheduledLiabilitiesTest, TheDumpListsWhatIsOwedAndWhatWasPaid) {
+    RecordPaychecks({"2024-04-12"_date});
+    PayFederal(kApril, kAprilEnd, {{withholding, "100"_usd}});
+    BuiltModel()->Dump();
+    const std::vector<std::string> lines = log.Texts();
+    const auto at = std::ranges::find(lines, "Liabilities Owed");
+    ASSERT_NE(at, lines.end());
+    EXPECT_THAT(*(at + 1),
+                testing::StartsWith("DueDt=05/15/2024AS=04/01/2024 AE=04/30/2024 LatestTxn=04/12/2024 "
+                                    "AmtDue=150.00 AmtTTL=50.00 Vend=Treasury  "));
+    const auto paid = std::ranges::find(lines, "Liabilities Paid");
+    ASSERT_NE(paid, lines.end());
+    EXPECT_THAT(*(paid + 1), testing::MatchesRegex("PayDate: 04/30/2024 Targ: [0-9]+ PayItem: 0[0-9][0-9] "
+                                                   "Name: Treasury Amount: -100.00 "));
 }
 
 /// Whatever is added, changed and removed, the live model agrees with one built afresh.

@@ -1,10 +1,13 @@
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
 #include "support/OtherUser.h"
+#include "support/PayrollTest.h"
+#include "support/Process.h"
 #include "support/SampleCompanyTest.h"
 
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
+#include <standin/company/Lists.h>
 #include <standin/company/Transactions.h>
 #include <standin/forms/FormScript.h>
 #include <velquin/company/TransTag.h>
@@ -140,6 +143,39 @@ TEST_F(LiabilitiesPane, APayeesRowsOfAUserDefinedTemplateInOneYearGoOnOneCheck) 
     EXPECT_EQ(Column(Column::kAmount).size(), 6U);
 }
 
+TEST_F(LiabilitiesPane, WhatWasPaidInPartOrTooMuchBeforeLeavesTheRestToPayToTheCent) {
+    const CCPayItem withholding(standin::FindRecordNumber(EdListTypeType::PayItem, "Federal Withholding"));
+    const CPaymentTemplate federal = withholding.GetPaymentTemplate();
+    const RecordNumber treasury = federal.GetVendor().GetRecNum();
+    const RecordNumber bank = standin::FindRecordNumber(EdListTypeType::Account, "Checking");
+    // April's 5,977.88 is paid in part, and then its withholding more than in full: May's gets the rest.
+    standin::Record(
+        standin::LiabilityCheck{.payee = treasury,
+                                .date = kToday,
+                                .lines = {{.item = withholding.GetRecNum(), .amount = "1000.01"_usd}},
+                                .periodBegin = "2024-04-01"_date,
+                                .periodEnd = "2024-04-30"_date,
+                                .bankAccount = bank,
+                                .paymentTemplate = federal.GetRecNum()});
+    EXPECT_EQ(Pane().List().RowTexts(1).at(Column::kAmount), "4,977.87");
+    standin::Record(
+        standin::LiabilityCheck{.payee = treasury,
+                                .date = kToday,
+                                .lines = {{.item = withholding.GetRecNum(), .amount = "5000.00"_usd}},
+                                .periodBegin = "2024-04-01"_date,
+                                .periodEnd = "2024-04-30"_date,
+                                .bankAccount = bank,
+                                .paymentTemplate = federal.GetRecNum()});
+    const std::string mayLeft = Pane().List().RowTexts(3).at(Column::kAmount);
+    EXPECT_NE(mayLeft, "6,096.66");
+    EXPECT_EQ(Pay({3}), 1);
+    const std::vector<TransTag> checks = LiabilityChecks();
+    ASSERT_EQ(checks.size(), 3U);
+    EXPECT_EQ(Money2Str(BalNegate(checks.back().Source().GetAmount())), mayLeft.c_str());
+    EXPECT_EQ(Column(Column::kDueIn), (std::vector<std::string>{"Overdue", "Overdue", "Due", "4 Weeks",
+                                                                "5 Weeks", "5 Weeks", "7 Weeks", "7 Weeks"}));
+}
+
 TEST_F(LiabilitiesPane, NothingTickedIsSaidAndNothingIsWritten) {
     Pane().Click(kPay);
     EXPECT_THAT(user.warnings, ElementsAre("You must first select an item from the list."));
@@ -168,6 +204,106 @@ TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     ASSERT_EQ(LiabilityChecks().size(), 1U);
     ASSERT_FALSE(user.warnings.empty());
     EXPECT_THAT(user.warnings.back(), HasSubstr("Another user has paid or changed these liabilities"));
+}
+
+}  // namespace
+
+namespace {
+
+/// velhost, as a new user would try it.
+class PayCommand : public testing::Test {
+protected:
+    PayCommand() { EXPECT_EQ(Run({"new", "--employees", "5", "--years", "1"}).exitCode, 0); }
+
+    ProcessResult Run(std::vector<std::string> words) {
+        words.insert(words.begin(), {"--today", "2024-06-10"});
+        return RunVelhost(home, words);
+    }
+    std::size_t CountRows() {
+        const ProcessResult shown = Run({"--csv", "show", "liabilities"});
+        return static_cast<std::size_t>(std::ranges::count(shown.out, '\n')) - 1;
+    }
+
+    TempFolder home;
+};
+
+TEST_F(PayCommand, PaysARowForGoodAndRefusesWhatItCannotDo) {
+    EXPECT_EQ(CountRows(), 9U);
+
+    const ProcessResult outOfRange = Run({"--yes", "pay", "1", "12"});
+    EXPECT_EQ(outOfRange.exitCode, 1);
+    EXPECT_THAT(outOfRange.err, HasSubstr("there is no row 12: the list of liabilities has 9"));
+    const ProcessResult declined = Run({"pay", "1"});
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_THAT(declined.err, HasSubstr("Pay to: Seacliff Health Plan\nAmount: 346.00\n"));
+    EXPECT_THAT(declined.err, HasSubstr("no liability check was recorded"));
+    EXPECT_EQ(CountRows(), 9U);
+
+    const ProcessResult paid = Run({"--yes", "pay", "2"});
+    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_THAT(paid.err, HasSubstr("Record a check of 5,977.88 to United States Treasury? Yes."));
+    EXPECT_EQ(CountRows(), 8U);
+}
+
+}  // namespace
+
+namespace {
+
+/// A state unemployment tax that is paid together with the state's quarterly return.
+class FiledWithAForm : public PayrollTest {
+protected:
+    FiledWithAForm() {
+        const RecordNumber paymentTemplate =
+            standin::AddElement<CPaymentTemplate>("CA unemployment",
+                                                  {.type = PaymentTemplateTypeType::RulesDefined,
+                                                   .vendor = agency,
+                                                   .rulesTemplateId = "CA-UI",
+                                                   .rulesFrequencyId = "CA-UI-QUARTERLY",
+                                                   .rulesSubmitMethodId = kEPaySubmitMethodId})
+                .GetRecNum();
+        const RecordNumber unemployment = AddItem("CA Unemployment", {.type = PayItemType::StateUnemployment,
+                                                                      .isCompanyPaid = true,
+                                                                      .taxLaw = 103,
+                                                                      .paymentTemplate = paymentTemplate});
+        RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}}, {{unemployment, "-30"_usd}});
+    }
+
+    void PayTheOnlyRow() {
+        const standin::FormDriver pane = host.ShowPane(velhost::PaneNamed("liabilities")).Form();
+        ASSERT_EQ(pane.List().ColumnTexts(Column::kMethod), std::vector<std::string>{"E-pay/file"});
+        if (!pane.List().rows[0][Column::kTick].checked.value_or(false)) pane.ClickCell(0, Column::kTick);
+        pane.SelectRow(0);
+        pane.Click(kPay);
+    }
+    static void AddEPaymentAccount() {
+        standin::AddElement<CAccnt>("Tax account", {.bankNumber = "000123",
+                                                    .routingNumber = "121000358",
+                                                    .ePaymentType = EFPBankAccountType::Checking});
+    }
+    bool Launched() const {
+        return std::ranges::any_of(user.notices, [](const std::string& notice) {
+            return notice.find("the workflow that files the form and pays with it") != std::string::npos;
+        });
+    }
+};
+
+TEST_F(FiledWithAForm, IsSentWithItsFormOnceTheUserAgrees) {
+    AddEPaymentAccount();
+    user.choices = {"Cancel", "Continue"};
+    PayTheOnlyRow();
+    EXPECT_FALSE(Launched());
+    PayTheOnlyRow();
+    EXPECT_TRUE(Launched());
+    ASSERT_EQ(user.questions.size(), 2U);
+    EXPECT_EQ(user.questions[1],
+              "Employment Development Department receives this payment together with Quarterly Contribution "
+              "Return and Report of Wages. Send the form and CA Unemployment now?");
+}
+
+TEST_F(FiledWithAForm, NeedsABankAccountThatCanPayElectronically) {
+    PayTheOnlyRow();
+    EXPECT_FALSE(Launched());
+    EXPECT_THAT(user.warnings, ElementsAre(HasSubstr("No bank account is set up for e-payments")));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ class TAMSEL_API PayLiabilityReminderEvent {
 public:
     PayLiabilityReminderEvent() = default;
     PayLiabilityReminderEvent(const PayLiabilityReminderEvent&) = default;
-    // NOLINTNEXTLINE(performance-move-constructor-init): the texts are shared, not moved
+    // The texts are shared, not moved.
     PayLiabilityReminderEvent(PayLiabilityReminderEvent&& other) noexcept
-        : PayLiabilityReminderEvent(std::as_const(other)) {}
+        : PayLiabilityReminderEvent(std::as_const(other)) {}  // NOLINT(performance-move-constructor-init)
     PayLiabilityReminderEvent& operator=(const PayLiabilityReminderEvent&) = default;
     PayLiabilityReminderEvent& operator=(PayLiabilityReminderEvent&& other) noexcept {
         return *this = std::as_const(other);

@@ -76,15 +76,14 @@ Record<IComplianceValidationResult> Judge(const Record<IComplianceItemSetting>& 
     return result;
 }
 
-/// The required items of a domain and jurisdiction that concern where the employee lives or works.
+/// The required items of a domain and jurisdiction that concern where the employee lives or works. No
+/// jurisdiction asks for nothing.
 Texts Missing(const Record<IComplianceEmpMetaData>& employee) {
-    const Jurisdiction* jurisdiction = nullptr;
-    for (const auto& [id, each] : TheSampleRules().jurisdictions)
-        if (id == employee.JurisdictionID) jurisdiction = &each;
     Texts missing;
-    if (!jurisdiction) return missing;
+    if (employee.JurisdictionID.empty()) return missing;
+    const Jurisdiction* jurisdiction = &Find(TheSampleRules().jurisdictions, employee.JurisdictionID);
     const bool concerns =
-        employee.StateLive == jurisdiction->description || employee.StateWork == jurisdiction->description;
+        employee.StateLive == jurisdiction->stateId || employee.StateWork == jurisdiction->stateId;
     for (const ComplianceItem& item : Items())
         if (concerns && item.required && item.domain == employee.DomainID &&
             item.jurisdiction == employee.JurisdictionID &&

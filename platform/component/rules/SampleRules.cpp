@@ -2,10 +2,7 @@
 
 #include "base/EmbeddedFiles.h"
 #include "base/ProcessWide.h"
-
-#include <velquin/base/Strings.h>
-
-#include <toml++/toml.h>
+#include "base/TomlReading.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,9 +12,6 @@ namespace {
 
 constexpr std::string_view kResource = "resources/component/rules.toml";
 
-std::string Text(const toml::table& entry, const char* key) {
-    return Util::Utf8ToAnsi(entry[key].value_or(std::string()));
-}
 bool Flag(const toml::table& entry, const char* key) { return entry[key].value_or(false); }
 int Number(const toml::table& entry, const char* key, int otherwise = 0) {
     return entry[key].value_or(otherwise);
@@ -33,15 +27,6 @@ Texts TextsAt(const toml::table& entry, const char* key) {
 DateType32 DateAt(const toml::table& entry, const char* key) {
     const std::optional<toml::date> date = entry[key].value<toml::date>();
     return date ? CreateDate(date->day, date->month, date->year) : NullDate();
-}
-
-/// Each table of an array at `key`.
-template <class Read>
-auto EachAt(const toml::table& entry, const char* key, Read read) {
-    std::vector<decltype(read(entry))> all;
-    if (const toml::array* entries = entry[key].as_array())
-        for (const toml::node& each : *entries) all.push_back(read(each.ref<toml::table>()));
-    return all;
 }
 
 /// Each table of the table at `key`, by its name.
@@ -65,7 +50,7 @@ PeriodKind PeriodNamed(const std::string& name) {
 }
 
 Holiday ReadHoliday(const toml::table& entry) {
-    return {.name = Text(entry, "name"),
+    return {.name = TextAt(entry, "name"),
             .month = Number(entry, "month"),
             .day = Number(entry, "day"),
             .weekday = Number(entry, "weekday", -1),
@@ -76,11 +61,11 @@ Holiday ReadHoliday(const toml::table& entry) {
 }
 
 Frequency ReadFrequency(const toml::table& entry, const std::string& templateId) {
-    return {.id = Text(entry, "id"),
-            .name = Text(entry, "name"),
-            .description = Text(entry, "description"),
+    return {.id = TextAt(entry, "id"),
+            .name = TextAt(entry, "name"),
+            .description = TextAt(entry, "description"),
             .templateId = templateId,
-            .period = PeriodNamed(Text(entry, "period")),
+            .period = PeriodNamed(TextAt(entry, "period")),
             .disallowMonthCrossing = Flag(entry, "disallow-month-crossing"),
             .disallowQuarterCrossing = Flag(entry, "disallow-quarter-crossing"),
             .disallowYearCrossing = Flag(entry, "disallow-year-crossing"),
@@ -92,12 +77,12 @@ Frequency ReadFrequency(const toml::table& entry, const std::string& templateId)
 }
 
 SubmitMethod ReadSubmitMethod(const toml::table& entry, const std::string& templateId) {
-    return {.type = Text(entry, "type"),
-            .description = Text(entry, "description"),
+    return {.type = TextAt(entry, "type"),
+            .description = TextAt(entry, "description"),
             .templateId = templateId,
-            .enrollmentGroup = Text(entry, "enrollment-group"),
+            .enrollmentGroup = TextAt(entry, "enrollment-group"),
             .sendByOffset = Number(entry, "send-by-offset"),
-            .settlementDescription = Text(entry, "settlement-description"),
+            .settlementDescription = TextAt(entry, "settlement-description"),
             .reasons = TextsAt(entry, "reasons"),
             .negativeTaxIds = TextsAt(entry, "negative-tax-ids"),
             .canIncludePenalties = Flag(entry, "can-include-penalties"),
@@ -109,17 +94,17 @@ PaymentTemplate ReadPaymentTemplate(const std::string& id, const toml::node& nod
     const toml::table& entry = node.ref<toml::table>();
     return {.id = id,
             .number = entry["number"].value_or(std::int64_t{0}),
-            .description = Text(entry, "description"),
-            .longDescription = Text(entry, "long-description"),
-            .agency = Text(entry, "agency"),
+            .description = TextAt(entry, "description"),
+            .longDescription = TextAt(entry, "long-description"),
+            .agency = TextAt(entry, "agency"),
             .laws = TextsAt(entry, "laws"),
-            .holidayGroup = Text(entry, "holiday-group"),
-            .defaultFrequency = Text(entry, "default-frequency"),
-            .defaultSubmitMethod = Text(entry, "default-submit-method"),
+            .holidayGroup = TextAt(entry, "holiday-group"),
+            .defaultFrequency = TextAt(entry, "default-frequency"),
+            .defaultSubmitMethod = TextAt(entry, "default-submit-method"),
             .frequencyOverrideAllowed = Flag(entry, "frequency-override-allowed"),
             .mustSubmitWithForm = Flag(entry, "must-submit-with-form"),
-            .formSubmittedWith = Text(entry, "form-submitted-with"),
-            .reconciliationFrequency = Text(entry, "reconciliation-frequency"),
+            .formSubmittedWith = TextAt(entry, "form-submitted-with"),
+            .reconciliationFrequency = TextAt(entry, "reconciliation-frequency"),
             .maySpanReconciliationPeriods = Flag(entry, "may-span-reconciliation-periods"),
             .frequencies =
                 EachAt(entry, "frequencies", [&](const auto& each) { return ReadFrequency(each, id); }),
@@ -131,30 +116,30 @@ FormTemplate ReadFormTemplate(const std::string& id, const toml::node& node) {
     const toml::table& entry = node.ref<toml::table>();
     const toml::table& frequency = *entry["frequency"].as_table();
     return {.id = id,
-            .formId = Text(entry, "form-id"),
-            .name = Text(entry, "name"),
-            .description = Text(entry, "description"),
-            .agency = Text(entry, "agency"),
+            .formId = TextAt(entry, "form-id"),
+            .name = TextAt(entry, "name"),
+            .description = TextAt(entry, "description"),
+            .agency = TextAt(entry, "agency"),
             .laws = TextsAt(entry, "laws"),
-            .group = Text(entry, "group"),
+            .group = TextAt(entry, "group"),
             .required = Flag(entry, "required"),
-            .category = Text(entry, "category"),
-            .breakout = Text(entry, "breakout"),
+            .category = TextAt(entry, "category"),
+            .breakout = TextAt(entry, "breakout"),
             .requiresSsn = Flag(entry, "requires-ssn"),
             .requiresEmployeeInfo = Flag(entry, "requires-employee-info"),
             .preprinted = Flag(entry, "preprinted"),
             .isW2 = Flag(entry, "is-w2"),
-            .frequencyId = Text(frequency, "id"),
-            .frequencyShort = Text(frequency, "short"),
-            .frequencyLong = Text(frequency, "long"),
-            .defaultSubmitMethod = Text(entry, "default-submit-method"),
+            .frequencyId = TextAt(frequency, "id"),
+            .frequencyShort = TextAt(frequency, "short"),
+            .frequencyLong = TextAt(frequency, "long"),
+            .defaultSubmitMethod = TextAt(entry, "default-submit-method"),
             .mustSubmitWithPayment = Flag(entry, "must-submit-with-payment"),
-            .paymentSubmittedWith = Text(entry, "payment-submitted-with"),
-            .taxFormId = Text(entry, "tax-form-id"),
+            .paymentSubmittedWith = TextAt(entry, "payment-submitted-with"),
+            .taxFormId = TextAt(entry, "tax-form-id"),
             .submitMethods = EachAt(entry, "submit-methods", [](const toml::table& each) {
-                return FormSubmitMethod{.type = Text(each, "type"),
-                                        .description = Text(each, "description"),
-                                        .enrollmentGroup = Text(each, "enrollment-group"),
+                return FormSubmitMethod{.type = TextAt(each, "type"),
+                                        .description = TextAt(each, "description"),
+                                        .enrollmentGroup = TextAt(each, "enrollment-group"),
                                         .sendByOffset = Number(each, "send-by-offset")};
             })};
 }
@@ -162,19 +147,19 @@ FormTemplate ReadFormTemplate(const std::string& id, const toml::node& node) {
 EnrollmentGroup ReadEnrollmentGroup(const std::string& id, const toml::node& node) {
     const toml::table& entry = node.ref<toml::table>();
     return {.id = id,
-            .uiString = Text(entry, "ui-string"),
-            .uiDescription = Text(entry, "ui-description"),
+            .uiString = TextAt(entry, "ui-string"),
+            .uiDescription = TextAt(entry, "ui-description"),
             .required = Flag(entry, "required"),
             .viaWebsite = Flag(entry, "via-website"),
-            .websiteInstructions = Text(entry, "website-instructions"),
-            .websiteUrl = Text(entry, "website-url"),
-            .agency = Text(entry, "agency"),
+            .websiteInstructions = TextAt(entry, "website-instructions"),
+            .websiteUrl = TextAt(entry, "website-url"),
+            .agency = TextAt(entry, "agency"),
             .paymentMethodRules = TextsAt(entry, "payment-method-rules"),
-            .windowTitle = Text(entry, "window-title"),
-            .loginTitle = Text(entry, "login-title"),
-            .loginText = Text(entry, "login-text"),
-            .enrollText = Text(entry, "enroll-text"),
-            .authorizeText = Text(entry, "authorize-text")};
+            .windowTitle = TextAt(entry, "window-title"),
+            .loginTitle = TextAt(entry, "login-title"),
+            .loginText = TextAt(entry, "login-text"),
+            .enrollText = TextAt(entry, "enroll-text"),
+            .authorizeText = TextAt(entry, "authorize-text")};
 }
 
 ComplianceDataKind DataKindNamed(const std::string& name) {
@@ -184,27 +169,27 @@ ComplianceDataKind DataKindNamed(const std::string& name) {
 }
 
 ComplianceItem ReadComplianceItem(const toml::table& entry) {
-    return {.domain = Text(entry, "domain"),
-            .domainName = Text(entry, "domain-name"),
-            .instructions = Text(entry, "instructions"),
-            .jurisdiction = Text(entry, "jurisdiction"),
-            .jurisdictionName = Text(entry, "jurisdiction-name"),
-            .stateId = Text(entry, "state-id"),
-            .name = Text(entry, "name"),
-            .uiName = Text(entry, "ui-name"),
-            .uiDescription = Text(entry, "ui-description"),
-            .helpLink = Text(entry, "help-link"),
-            .isChoice = Text(entry, "type") == "choice",
-            .dataKind = DataKindNamed(Text(entry, "data-type")),
+    return {.domain = TextAt(entry, "domain"),
+            .domainName = TextAt(entry, "domain-name"),
+            .instructions = TextAt(entry, "instructions"),
+            .jurisdiction = TextAt(entry, "jurisdiction"),
+            .jurisdictionName = TextAt(entry, "jurisdiction-name"),
+            .stateId = TextAt(entry, "state-id"),
+            .name = TextAt(entry, "name"),
+            .uiName = TextAt(entry, "ui-name"),
+            .uiDescription = TextAt(entry, "ui-description"),
+            .helpLink = TextAt(entry, "help-link"),
+            .isChoice = TextAt(entry, "type") == "choice",
+            .dataKind = DataKindNamed(TextAt(entry, "data-type")),
             .effectiveStart = DateAt(entry, "effective-start"),
             .effectiveEnd = DateAt(entry, "effective-end"),
             .required = entry["required"].value_or(true),
             .minimum = entry["minimum"].value_or(0.0),
             .maximum = entry["maximum"].value_or(0.0),
             .choices = EachAt(entry, "choices", [](const toml::table& each) {
-                return ComplianceChoice{.value = Text(each, "value"),
-                                        .uiName = Text(each, "ui-name"),
-                                        .uiDescription = Text(each, "ui-description"),
+                return ComplianceChoice{.value = TextAt(each, "value"),
+                                        .uiName = TextAt(each, "ui-name"),
+                                        .uiDescription = TextAt(each, "ui-description"),
                                         .obsolete = Flag(each, "obsolete")};
             })};
 }
@@ -213,21 +198,22 @@ SampleRules Read() {
     const toml::table rules = toml::parse(EmbeddedFileContent(kResource), kResource);
     const toml::table& compliance = *rules["compliance"].as_table();
     return {
-        .version = Text(rules, "version"),
-        .jurisdictions = EachNamed<Jurisdiction>(
-            rules, "jurisdictions",
-            [](const std::string& id, const toml::node& node) {
-                const toml::table& entry = node.ref<toml::table>();
-                return Jurisdiction{
-                    .id = id, .description = Text(entry, "description"), .stateId = Text(entry, "state-id")};
-            }),
+        .version = TextAt(rules, "version"),
+        .jurisdictions = EachNamed<Jurisdiction>(rules, "jurisdictions",
+                                                 [](const std::string& id, const toml::node& node) {
+                                                     const toml::table& entry = node.ref<toml::table>();
+                                                     return Jurisdiction{
+                                                         .id = id,
+                                                         .description = TextAt(entry, "description"),
+                                                         .stateId = TextAt(entry, "state-id")};
+                                                 }),
         .agencies = EachNamed<Agency>(rules, "agencies",
                                       [](const std::string& id, const toml::node& node) {
                                           const toml::table& entry = node.ref<toml::table>();
                                           return Agency{.id = id,
-                                                        .name = Text(entry, "name"),
-                                                        .description = Text(entry, "description"),
-                                                        .jurisdiction = Text(entry, "jurisdiction")};
+                                                        .name = TextAt(entry, "name"),
+                                                        .description = TextAt(entry, "description"),
+                                                        .jurisdiction = TextAt(entry, "jurisdiction")};
                                       }),
         .holidayGroups =
             EachNamed<HolidayGroup>(rules, "holiday-groups",
@@ -242,7 +228,7 @@ SampleRules Read() {
                                                        const toml::table& entry = node.ref<toml::table>();
                                                        return PaymentReason{
                                                            .code = id,
-                                                           .description = Text(entry, "description"),
+                                                           .description = TextAt(entry, "description"),
                                                            .taxItem = Flag(entry, "tax-item"),
                                                            .penalty = Flag(entry, "penalty"),
                                                            .interest = Flag(entry, "interest"),
@@ -254,8 +240,8 @@ SampleRules Read() {
             [](const std::string& id, const toml::node& node) {
                 const toml::table& entry = node.ref<toml::table>();
                 return FormTemplateGroup{.id = id,
-                                         .shortDescription = Text(entry, "short-description"),
-                                         .longDescription = Text(entry, "long-description")};
+                                         .shortDescription = TextAt(entry, "short-description"),
+                                         .longDescription = TextAt(entry, "long-description")};
             }),
         .formTemplates = EachNamed<FormTemplate>(rules, "form-templates", ReadFormTemplate),
         .enrollmentGroups = EachNamed<EnrollmentGroup>(rules, "enrollment-groups", ReadEnrollmentGroup),

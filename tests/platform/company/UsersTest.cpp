@@ -6,6 +6,7 @@
 #include <standin/company/Lists.h>
 #include <standin/company/Preferences.h>
 #include <standin/company/Users.h>
+#include <standin/component/RulesComponent.h>
 #include <velquin/company/CName.h>
 #include <velquin/company/DLPEngine.h>
 #include <velquin/company/Preferences.h>
@@ -69,7 +70,8 @@ TEST_F(Users, AHostOpensTheCompanyOnlyForOneOfThem) {
 
 TEST_F(Users, NoticeEachOtherAndShareThePreferences) {
     EXPECT_FALSE(MultiUserMode());
-    EXPECT_EQ(GetPPayrollDynPrefs()->GetEfpRulesDataSourceVersion(), "");
+    // The host brought the company in step with the rules when it opened it.
+    EXPECT_EQ(GetPPayrollDynPrefs()->GetEfpRulesDataSourceVersion().View(), standin::SampleRulesVersion());
     OtherUser other(host, [] { GetPPayrollDynPrefs()->SetEfpRulesDataSourceVersion("7"); });
     EXPECT_TRUE(MultiUserMode());
     other.Kill();

@@ -1,10 +1,78 @@
 #pragma once
 
-#include <tamsel/fileandpay/Adapter.h>
+// The gateway's transaction processor. The host makes one with the default constructor, obtains empty
+// requests from its Create calls, fills them and passes them by value to a Submit, SyncSubmit or Synchronize
+// call, and reads the answer that the call fills in.
+//
+// Each request is written into its own object, which it shares with the host's adapter, before the call.
+// When the component refuses a property of a request, or of a record inside it, the call logs that code and
+// answers it, and the component is not called: no payment goes out half written. A request adapter that
+// holds no object goes as a null pointer.
+
+#include <tamsel/fileandpay/gateway/TransactionAdapters.h>
 
 #include <velquin/component/gateway/Processor.h>
 
-/// The gateway's service object for electronic filing and payment. The default constructor creates one.
 class TAMSEL_API IEFPTransactionProcessorAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor, FileAndPayComAdapter);
+
+public:
+    HRESULT CreatePayment(IEFPPaymentAdapter& payment);
+    HRESULT CreateTestPayment(IEFPPaymentAdapter& payment);
+    HRESULT CreateEFPFiling(IEFPFilingAdapter& filing);
+    HRESULT CreateEFPEnrollment(IEFPEnrollmentAdapter& enrollment);
+    HRESULT CreateServiceCredentials(IEFPServiceCredentialsAdapter& credentials);
+    HRESULT CreateTestServiceCredentials(IEFPServiceCredentialsAdapter& credentials);
+
+    HRESULT SubmitPayment(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
+                          IEFPTransactionResponseAdapter& response);
+    HRESULT SubmitFiling(IEFPServiceCredentialsAdapter credentials, IEFPFilingAdapter filing,
+                         IEFPTransactionResponseAdapter& response);
+    HRESULT SubmitPaymentAndFiling(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
+                                   IEFPFilingAdapter filing, IEFPTransactionResponseAdapter& response);
+    HRESULT SubmitEnrollment(IEFPServiceCredentialsAdapter credentials, IEFPEnrollmentAdapter enrollment,
+                             IEFPTransactionResponseAdapter& response);
+
+    HRESULT SyncSubmitPayment(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
+                              std::int64_t token, IEFPTransactionResponseListAdapter& responses);
+    HRESULT SyncSubmitFiling(IEFPServiceCredentialsAdapter credentials, IEFPFilingAdapter filing,
+                             std::int64_t token, IEFPTransactionResponseListAdapter& responses);
+    HRESULT SyncSubmitPaymentAndFiling(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
+                                       IEFPFilingAdapter filing, std::int64_t token,
+                                       IEFPTransactionResponseListAdapter& responses);
+    /// The answers that came after `token`.
+    HRESULT Synchronize(IEFPServiceCredentialsAdapter credentials, std::int64_t token,
+                        IEFPTransactionResponseListAdapter& responses);
+};
+
+/// Adds W-2 warehousing. Made over an object without this version, it answers E_FAIL from every call.
+class TAMSEL_API IEFPTransactionProcessor2Adapter : public IEFPTransactionProcessorAdapter {
+    DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor2, IEFPTransactionProcessorAdapter);
+
+public:
+    HRESULT SyncSubmitW2ForWarehousing(IEFPServiceCredentialsAdapter credentials, IEFPFilingAdapter filing,
+                                       std::int64_t token, bool flag,
+                                       IEFPTransactionResponseListAdapter& responses);
+};
+
+/// Adds the submissions that carry agency credentials.
+class TAMSEL_API IEFPTransactionProcessor3Adapter : public IEFPTransactionProcessor2Adapter {
+    DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor3, IEFPTransactionProcessor2Adapter);
+
+public:
+    HRESULT SyncSubmitPaymentWithCredential(IEFPServiceCredentialsAdapter credentials,
+                                            IEFPPaymentAdapter payment,
+                                            IEFPAgencyCredentialsAdapter agencyCredentials,
+                                            bool storeCredential, std::int64_t token,
+                                            IEFPTransactionCredRespListAdapter& credResp);
+    HRESULT SyncSubmitFilingWithCredential(IEFPServiceCredentialsAdapter credentials,
+                                           IEFPFilingAdapter filing,
+                                           IEFPAgencyCredentialsAdapter agencyCredentials,
+                                           bool storeCredential, std::int64_t token,
+                                           IEFPTransactionCredRespListAdapter& credResp);
+    HRESULT SyncSubmitPaymentAndFilingWithCredential(IEFPServiceCredentialsAdapter credentials,
+                                                     IEFPPaymentAdapter payment, IEFPFilingAdapter filing,
+                                                     IEFPAgencyCredentialsAdapter agencyCredentials,
+                                                     bool storeCredential, std::int64_t token,
+                                                     IEFPTransactionCredRespListAdapter& credResp);
 };

@@ -4,8 +4,8 @@
 
 namespace standin {
 
-/// What payment templates and payroll items need to know of the file-and-pay rules. The host reaches the
-/// rules through the payroll library, so it is the application that supplies this.
+/// What payment templates, payroll items and tax form templates need to know of the file-and-pay rules. The
+/// host reaches the rules through the payroll library, so it is the application that supplies this.
 class PaymentRules {
 public:
     virtual ~PaymentRules() = default;
@@ -22,6 +22,10 @@ public:
     virtual bool IsPaidYearly(const CPaymentTemplate& payment) = 0;
     /// Finds or saves the company's template for an item.
     virtual HRESULT BuildTemplate(const CCPayItem& item, CPaymentTemplate& payment) = 0;
+
+    virtual bool HasFormTemplate(const Util::TString& formTemplateId) = 0;
+    virtual bool HasFormSubmitMethod(const Util::TString& formTemplateId, const Util::TString& methodId) = 0;
+    virtual bool HasFormFrequency(const Util::TString& formTemplateId, const Util::TString& frequencyId) = 0;
 };
 
 /// Answers the rules it replaces. With none, nothing is refused and no template can be built.

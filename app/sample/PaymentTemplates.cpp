@@ -1,0 +1,102 @@
+#include "app/rules/RulesBridge.h"
+#include "app/sample/Aspects.h"
+#include "app/sample/Names.h"
+
+#include <standin/component/RulesComponent.h>
+#include <velquin/company/CCPayItem.h>
+#include <velquin/company/EdListViewIter.h>
+#include <velquin/payroll/TaxFormTemplates.h>
+
+namespace velhost::sample {
+namespace {
+
+/// The rules as the host has them while a user sets up the payroll items.
+class RulesAtHand {
+public:
+    RulesAtHand() {
+        CoInitialize();
+        standin::InstallRulesComponent();
+    }
+    RulesAtHand(const RulesAtHand&) = delete;
+    RulesAtHand& operator=(const RulesAtHand&) = delete;
+    ~RulesAtHand() { CoUninitialize(); }
+
+private:
+    RulesBridgeInstalled m_bridge;
+};
+
+/// How the company pays what the rules define: federal taxes every half week, by e-payment.
+struct Schedule {
+    const char* rulesTemplateId;
+    const char* frequencyId;
+    const char* submitMethodId;
+};
+
+constexpr Schedule kSchedules[] = {
+    {"FED-941", "FED-SEMIWEEKLY", "EFE-EPAY"},
+    {"FED-940", "FED-FUTA-QUARTERLY", "EFE-EPAY"},
+    {"CA-PIT", "CA-MONTHLY", "CHECK"},
+    {"CA-UI", "CA-UI-QUARTERLY", "EFE-EPAY"},
+};
+
+/// What the company pays by its own schedule: monthly, ten days after each month.
+constexpr std::int32_t kDaysAfterMonth = 10;
+
+struct Form {
+    const char* formTemplateId;
+    const char* submitMethodId;
+    const char* frequencyId;
+};
+
+constexpr Form kForms[] = {
+    {"FED-941", "EFILE", "QUARTERLY"},
+    {"FED-940", "EFILE", "ANNUAL"},
+    {"FED-W2", "PRINT", "ANNUAL"},
+    {"CA-DE9", "EFILE", "QUARTERLY"},
+};
+
+void GiveTemplate(CCPayItem& item) {
+    if (FAILED(item.SetupPaymentTemplate()))
+        throw std::runtime_error(("no payment template could be made for " + item.GetName()).c_str());
+    standin::SaveOrThrow(item);
+}
+
+/// The builders name a template with a new identifier; the user gives it a name that the same sample
+/// company always has.
+void SetSchedule(CPaymentTemplate& payment) {
+    payment.SetName(payment.GetDisplayName());
+    if (payment.IsUserDefined()) {
+        payment.SetUserFrequency(FileAndPayUserFrequencyType::Monthly);
+        payment.Change().userScheduleNumber = kDaysAfterMonth;
+    }
+    for (const auto& [rulesTemplateId, frequencyId, submitMethodId] : kSchedules) {
+        if (payment.GetRulesPaymentTemplateID() != Util::TString(rulesTemplateId)) continue;
+        payment.SetRulesFrequencyID(frequencyId);
+        payment.SetVelSubmitMethodID(submitMethodId);
+    }
+    standin::SaveOrThrow(payment);
+}
+
+void AddTaxForms() {
+    VelPayrollTaxFormTemplateBusinessObject& forms =
+        VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject();
+    for (const auto& [formTemplateId, submitMethodId, frequencyId] : kForms) {
+        VelPayrollTaxFormTemplate form;
+        form.SetFormTemplateRulesId(formTemplateId);
+        form.SetSubmitMethodRulesId(submitMethodId);
+        form.SetFrequencyRulesId(frequencyId);
+        if (FAILED(forms.Save(form))) throw std::runtime_error("the tax forms could not be saved");
+    }
+}
+
+}  // namespace
+
+void AddPaymentTemplates(const Plan& /*plan*/) {
+    const RulesAtHand rules;
+    for (CCPayItem& item : EdListViewIter<CCPayItem>())
+        if (item.IsLiabilityItem()) GiveTemplate(item);
+    for (CPaymentTemplate& payment : EdListViewIter<CPaymentTemplate>()) SetSchedule(payment);
+    AddTaxForms();
+}
+
+}  // namespace velhost::sample

@@ -1,0 +1,63 @@
+#pragma once
+
+// Adapters of the transactions that go to an agency and of the answers that come back. Their properties
+// are the rows of <velquin/component/gateway/Transactions.h>. Every one of them is creatable.
+
+#include <tamsel/fileandpay/gateway/RequestAdapters.h>
+
+#include <velquin/component/gateway/Transactions.h>
+
+class TAMSEL_API IEFPTransactionHeaderAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionHeader, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IEFPPaymentTransactionAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPPaymentTransaction, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IEFPFilingTransactionAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPFilingTransaction, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IEFPPaymentAndFilingTransactionAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPPaymentAndFilingTransaction, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IEFPPaymentTransactionListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPPaymentTransactionList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IEFPPaymentTransactionAdapter, IEFPPaymentTransactionAdapter);
+};
+
+/// An agency's acknowledgement, with the confirmation number it gave.
+class TAMSEL_API IEFPTransactionAckAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionAck, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IEFPTransactionAckListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionAckList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IEFPTransactionAckAdapter, IEFPTransactionAckAdapter);
+};
+
+class TAMSEL_API IEFPTransactionErrorAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionError, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IEFPTransactionErrorListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionErrorList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IEFPTransactionErrorAdapter, IEFPTransactionErrorAdapter);
+};
+
+/// The component's answer to one submission. Its Timestamp is a date-time of the host, to the second.
+class TAMSEL_API IEFPTransactionResponseAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionResponse, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IEFPTransactionResponseListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionResponseList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IEFPTransactionResponseAdapter, IEFPTransactionResponseAdapter);
+};
+
+/// The answers to a submission with agency credentials, and whether the component may keep those.
+class TAMSEL_API IEFPTransactionCredRespListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionCredRespList, FileAndPayComAdapter);
+};

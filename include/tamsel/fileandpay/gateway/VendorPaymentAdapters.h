@@ -1,0 +1,103 @@
+#pragma once
+
+// Adapters of the vendor payment service. Their properties are the rows of
+// <velquin/component/gateway/VendorPayments.h>. Every one of them but the list of payment answers is
+// creatable.
+//
+// A payment request: a sender with its address; for each payment, its payee (with an address) and its
+// splits, added to the payment's split list; each payment added to a payment list. A payment added to a
+// list is in it as its object, with the values it had when it was added.
+
+#include <tamsel/fileandpay/Adapter.h>
+#include <tamsel/fileandpay/gateway/ListCalls.h>
+
+#include <velquin/component/gateway/VendorPayments.h>
+
+class TAMSEL_API IAddressInfoAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IAddressInfo, FileAndPayComAdapter);
+};
+
+/// The company that sends a request. Its PSID and PIN are the host's to fill for each call; the library
+/// keeps, compares and logs neither.
+class TAMSEL_API ISenderInfoAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, ISenderInfo, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IPayeeInfoAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IPayeeInfo, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IBillPaymentSplitAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IBillPaymentSplit, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IBillPaymentSplitListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IBillPaymentSplitList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IBillPaymentSplitAdapter, IBillPaymentSplitAdapter);
+};
+
+/// Transaction GUIDs, as texts.
+class TAMSEL_API ITransactionGuidListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, ITransactionGuidList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(Util::TString, Util::TString);
+};
+
+class TAMSEL_API IPaymentInfoAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IPaymentInfo, FileAndPayComAdapter);
+};
+
+/// Adds a payment as it is, not a copy: the host's adapter goes on holding the object in the list.
+class TAMSEL_API IPaymentInfoListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IPaymentInfoList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IPaymentInfoAdapter, IPaymentInfoAdapter&);
+};
+
+/// A fee that the service reports in an answer.
+class TAMSEL_API IFeeTransactionAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IFeeTransaction, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IFeeTransactionListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IFeeTransactionList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IFeeTransactionAdapter, IFeeTransactionAdapter);
+};
+
+class TAMSEL_API IProcessingErrorAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IProcessingError, FileAndPayComAdapter);
+};
+
+class TAMSEL_API IProcessingErrorListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IProcessingErrorList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IProcessingErrorAdapter, IProcessingErrorAdapter);
+};
+
+/// The answer to a payment: what went wrong, and the fees.
+class TAMSEL_API IVendorPaymentTransactionResponseAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IVendorPaymentTransactionResponse, FileAndPayComAdapter);
+};
+
+/// The answer to a void.
+class TAMSEL_API IVoidVendorPaymentTransactionResponseAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IVoidVendorPaymentTransactionResponse, FileAndPayComAdapter);
+};
+
+/// Its default constructor holds no object.
+class TAMSEL_API IVendorPaymentTransactionResponseListAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IVendorPaymentTransactionResponseList, FileAndPayComAdapter);
+    DECLARE_LIST_CALLS(IVendorPaymentTransactionResponseAdapter, IVendorPaymentTransactionResponseAdapter);
+};
+
+/// Sends payments to vendors' bank accounts, and voids them. Like the gateway's processor, it writes the
+/// sender whole before a call or not at all.
+class TAMSEL_API IVendorTransactionProcessorAdapter : public FileAndPayComAdapter {
+    DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IVendorTransactionProcessor, FileAndPayComAdapter);
+
+public:
+    HRESULT SendPaymentToVendor(ISenderInfoAdapter sender, IPaymentInfoListAdapter payments,
+                                IVendorPaymentTransactionResponseAdapter& response);
+    HRESULT VoidVendorPayment(ISenderInfoAdapter sender, ITransactionGuidListAdapter transactionGuids,
+                              IVoidVendorPaymentTransactionResponseAdapter& response);
+    /// Hands the service the address it would talk to. The text stays the caller's. Throws _com_error
+    /// with E_POINTER when the adapter holds no processor.
+    void SetDD4VUrl(char16_t* url);
+};

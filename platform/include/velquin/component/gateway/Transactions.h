@@ -1,0 +1,109 @@
+#pragma once
+
+// What goes to an agency as one transaction, and what comes back: responses, acknowledgements and errors.
+
+#include <velquin/component/gateway/Requests.h>
+
+namespace PayrollGateway_Core {
+
+inline constexpr CLSID CLSID_EFPTransactionHeader{"C5CE3351-4EC1-3B0D-8654-E7EB63EA5090"};
+inline constexpr CLSID CLSID_EFPPaymentTransaction{"1D0D1827-FB26-3505-B583-FB3AF6F7F823"};
+inline constexpr CLSID CLSID_EFPFilingTransaction{"C4378A1E-282C-3469-B2F5-804A0AD34DF2"};
+inline constexpr CLSID CLSID_EFPPaymentAndFilingTransaction{"B1CB1955-07CD-4031-BEB5-FF33D4C14894"};
+inline constexpr CLSID CLSID_EFPPaymentTransactionList{"F6129272-FDBB-32C3-A8F9-B1EFDF0555F6"};
+inline constexpr CLSID CLSID_EFPTransactionAck{"448620E4-C2F6-3A63-81FB-0CB3E2413664"};
+inline constexpr CLSID CLSID_EFPTransactionAckList{"7711067A-EDC0-3503-9A13-16D07A786D5C"};
+inline constexpr CLSID CLSID_EFPTransactionError{"EA8D01C7-5DCD-38A3-B859-61CEDB3FCCA8"};
+inline constexpr CLSID CLSID_EFPTransactionErrorList{"82CCAFE9-3CB7-34B4-BBEF-2A4EC51B53D9"};
+inline constexpr CLSID CLSID_EFPTransactionResponse{"2AB14149-2C0A-3D27-8498-F5F7DF8B051D"};
+inline constexpr CLSID CLSID_EFPTransactionResponseList{"EBB46DA4-45B5-3937-8EF5-8AB24CCBE019"};
+inline constexpr CLSID CLSID_EFPTransactionCredRespList{"4F7441AE-2F21-4AD7-895E-D67A2A47F3B0"};
+
+#define IEFPTransactionHeader_ENTRIES(PROPERTY, METHOD)                                        \
+    PROPERTY(AgencyCredentials, Object(PayrollGateway_Core, IEFPAgencyCredentials), ReadWrite) \
+    PROPERTY(RequestsEmailNotification, Flag, ReadWrite)
+COM_INTERFACE(IEFPTransactionHeader, "EE9DB51D-446A-40A9-915A-4D474112F476");
+
+#define IEFPPaymentTransaction_ENTRIES(PROPERTY, METHOD)                                       \
+    PROPERTY(TransactionHeader, Object(PayrollGateway_Core, IEFPTransactionHeader), ReadWrite) \
+    PROPERTY(Payment, Object(PayrollGateway_Core, IEFPPayment), ReadWrite)
+COM_INTERFACE(IEFPPaymentTransaction, "62AAB415-48E1-4944-A7F8-D01C9D619C90");
+
+#define IEFPFilingTransaction_ENTRIES(PROPERTY, METHOD)                                        \
+    PROPERTY(TransactionHeader, Object(PayrollGateway_Core, IEFPTransactionHeader), ReadWrite) \
+    PROPERTY(Filing, Object(PayrollGateway_Core, IEFPFiling), ReadWrite)
+COM_INTERFACE(IEFPFilingTransaction, "4CD34A21-A072-349F-8385-DFEDDEF7DFAF");
+
+#define IEFPPaymentAndFilingTransaction_ENTRIES(PROPERTY, METHOD)                              \
+    PROPERTY(TransactionHeader, Object(PayrollGateway_Core, IEFPTransactionHeader), ReadWrite) \
+    PROPERTY(Payment, Object(PayrollGateway_Core, IEFPPayment), ReadWrite)                     \
+    PROPERTY(Filing, Object(PayrollGateway_Core, IEFPFiling), ReadWrite)
+COM_INTERFACE(IEFPPaymentAndFilingTransaction, "4F204EB8-6DE8-43FE-99E8-5EF87E19321E");
+
+#define IEFPPaymentTransactionList_ENTRIES(PROPERTY, METHOD)        \
+    PROPERTY(Count, Int32, Read)                                    \
+    METHOD(Item, std::int32_t index, IEFPPaymentTransaction** item) \
+    METHOD(Add, IEFPPaymentTransaction* item, std::int32_t* index)  \
+    METHOD(Delete, std::int32_t index)                              \
+    METHOD(Clear)
+COM_INTERFACE(IEFPPaymentTransactionList, "A417253D-4034-4AD8-B899-D1726C8580D9");
+
+#define IEFPTransactionAck_ENTRIES(PROPERTY, METHOD) \
+    PROPERTY(RawAck, Text, ReadWrite)                \
+    PROPERTY(AckTimeStamp, Date, ReadWrite)          \
+    PROPERTY(ConfirmationNumber, Text, ReadWrite)
+COM_INTERFACE(IEFPTransactionAck, "829665C6-9465-4534-9509-52AE89BC0A0B");
+
+#define IEFPTransactionAckList_ENTRIES(PROPERTY, METHOD)        \
+    PROPERTY(Count, Int32, Read)                                \
+    METHOD(Item, std::int32_t index, IEFPTransactionAck** item) \
+    METHOD(Add, IEFPTransactionAck* item, std::int32_t* index)  \
+    METHOD(Delete, std::int32_t index)                          \
+    METHOD(Clear)
+COM_INTERFACE(IEFPTransactionAckList, "E90273F4-5C40-47F3-8BFF-E2A3ECB2D416");
+
+#define IEFPTransactionError_ENTRIES(PROPERTY, METHOD) \
+    PROPERTY(ProblemDescription, Text, ReadWrite)      \
+    PROPERTY(SolutionDescription, Text, ReadWrite)     \
+    PROPERTY(AgencyErrorCode, Text, ReadWrite)
+COM_INTERFACE(IEFPTransactionError, "BAA4E548-D7CF-48DE-AFFB-F3E5584E7BFC");
+
+#define IEFPTransactionErrorList_ENTRIES(PROPERTY, METHOD)        \
+    PROPERTY(Count, Int32, Read)                                  \
+    METHOD(Item, std::int32_t index, IEFPTransactionError** item) \
+    METHOD(Add, IEFPTransactionError* item, std::int32_t* index)  \
+    METHOD(Delete, std::int32_t index)                            \
+    METHOD(Clear)
+COM_INTERFACE(IEFPTransactionErrorList, "D30C3188-B1D2-4D1E-9EEE-23F46BB34EE8");
+
+#define IEFPTransactionResponse_ENTRIES(PROPERTY, METHOD)                              \
+    PROPERTY(Agency, Text, ReadWrite)                                                  \
+    PROPERTY(Scope, Enum(MessageScope), ReadWrite)                                     \
+    PROPERTY(Acks, Object(PayrollGateway_Core, IEFPTransactionAckList), ReadWrite)     \
+    PROPERTY(Errors, Object(PayrollGateway_Core, IEFPTransactionErrorList), ReadWrite) \
+    PROPERTY(Message, Text, ReadWrite)                                                 \
+    PROPERTY(FilingId, Int64, ReadWrite)                                               \
+    PROPERTY(StatusCode, Text, ReadWrite)                                              \
+    PROPERTY(SubmissionDate, Date, ReadWrite)                                          \
+    PROPERTY(Timestamp, Moment, ReadWrite)                                             \
+    PROPERTY(TokenId, Int64, ReadWrite)                                                \
+    PROPERTY(TransactionId, Text, ReadWrite)                                           \
+    PROPERTY(TransactionType, Enum(TransactionType), ReadWrite)
+COM_INTERFACE(IEFPTransactionResponse, "6F9D8F57-06C0-4E29-B578-6E2EC407AD44");
+
+#define IEFPTransactionResponseList_ENTRIES(PROPERTY, METHOD)        \
+    PROPERTY(Count, Int32, Read)                                     \
+    METHOD(Item, std::int32_t index, IEFPTransactionResponse** item) \
+    METHOD(Add, IEFPTransactionResponse* item, std::int32_t* index)  \
+    METHOD(Delete, std::int32_t index)                               \
+    METHOD(Clear)
+COM_INTERFACE(IEFPTransactionResponseList, "10E3EA8F-0B9D-4ED0-BF74-78AFF4F24044");
+
+// A record, despite its name: the answers together with the agency credentials they were sent with.
+#define IEFPTransactionCredRespList_ENTRIES(PROPERTY, METHOD)                                              \
+    PROPERTY(TransactionResponseList, Object(PayrollGateway_Core, IEFPTransactionResponseList), ReadWrite) \
+    PROPERTY(AgencyCredentials, Object(PayrollGateway_Core, IEFPAgencyCredentials), ReadWrite)             \
+    PROPERTY(StoreCredential, Flag, ReadWrite)
+COM_INTERFACE(IEFPTransactionCredRespList, "7CC7771D-628A-483A-806D-A2F7BB90A562");
+
+}  // namespace PayrollGateway_Core

@@ -1,0 +1,30 @@
+#include "fileandpay/gateway/GatewayAdapter.h"
+
+#include <tamsel/fileandpay/gateway/TransactionAdapters.h>
+
+namespace {
+constexpr const char* kSource = "fileandpaypayrollgatewaycore";
+}
+
+using namespace PayrollGateway_Core;
+
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionHeader, CLSID_EFPTransactionHeader);
+DEFINE_CREATABLE_ADAPTER(IEFPPaymentTransaction, CLSID_EFPPaymentTransaction);
+DEFINE_CREATABLE_ADAPTER(IEFPFilingTransaction, CLSID_EFPFilingTransaction);
+DEFINE_CREATABLE_ADAPTER(IEFPPaymentAndFilingTransaction, CLSID_EFPPaymentAndFilingTransaction);
+DEFINE_CREATABLE_ADAPTER(IEFPPaymentTransactionList, CLSID_EFPPaymentTransactionList);
+DEFINE_LIST_CALLS(IEFPPaymentTransactionList, IEFPPaymentTransactionAdapter)
+
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionAck, CLSID_EFPTransactionAck);
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionAckList, CLSID_EFPTransactionAckList);
+DEFINE_LIST_CALLS(IEFPTransactionAckList, IEFPTransactionAckAdapter)
+
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionError, CLSID_EFPTransactionError);
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionErrorList, CLSID_EFPTransactionErrorList);
+DEFINE_LIST_CALLS(IEFPTransactionErrorList, IEFPTransactionErrorAdapter)
+
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionResponse, CLSID_EFPTransactionResponse);
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionResponseList, CLSID_EFPTransactionResponseList);
+DEFINE_LIST_CALLS(IEFPTransactionResponseList, IEFPTransactionResponseAdapter)
+
+DEFINE_CREATABLE_ADAPTER(IEFPTransactionCredRespList, CLSID_EFPTransactionCredRespList);
