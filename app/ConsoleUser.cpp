@@ -54,10 +54,14 @@ std::optional<int> ConsoleUser::Choose(const std::string& question, const std::v
 
 void ConsoleUser::Operate(const standin::FormDriver& window) {
     if (InputIsTerminal()) return PromptInWindow(window, std::cin);
-    // A window that shows its next page on OK, as the liability check does, is worked to its last page.
-    constexpr int kMostPages = 1000;
-    for (int page = 0; page < kMostPages && window.IsOpen(); ++page) {
-        for (const std::string& line : FormLines(window)) PrintMessage(line);
+    // A window that shows its next page on OK, as the liability check does, is worked to its last page. One
+    // that refuses OK stays as it was, and is left.
+    std::vector<std::string> shown;
+    while (window.IsOpen()) {
+        const std::vector<std::string> lines = FormLines(window);
+        if (lines == shown) return;
+        for (const std::string& line : lines) PrintMessage(line);
+        shown = lines;
         const std::vector<standin::DrawnObject> objects = window.Objects();
         const bool canConfirm = std::ranges::any_of(objects, [](const standin::DrawnObject& object) {
             return object.id == kOkButton && object.enabled;

@@ -36,7 +36,6 @@ void AddPaymentTemplates(const Plan& plan);
 void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);
-void AddPaymentTemplates(const Plan& plan);
 /// Pays what was due up to five weeks ago.
 void AddLiabilityPayments(const Plan& plan);
 /// What became of the e-payments: the agency accepted most, rejected one and has yet to answer the newest.

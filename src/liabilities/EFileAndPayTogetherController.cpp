@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kSource = "efileandpaytogethercontroller";
-constexpr const char* kEFileSubmitMethod = "EFE-EFILE";
 constexpr MessageId kConfirmLaunch = 15222;
 constexpr MessageId kPaidButNotFiled = 15223;
 constexpr MessageId kFiledButNotPaid = 15224;
@@ -44,10 +43,7 @@ HRESULT EFileAndPayTogetherController::PreValidate() {
 
 HRESULT EFileAndPayTogetherController::BlockingUpgrader() {
     const bool isEPayment = m_payment->IsEPayment();
-    VelPayrollTaxFormTemplate form;
-    VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject()->GetData(
-        m_payment->GetFormSubmittedWith(), form);
-    const bool isEFiled = Util::EqualIgnoringCase(form.GetSubmitMethodRulesId(), kEFileSubmitMethod);
+    const bool isEFiled = IsFormFiledElectronically(m_payment->GetFormSubmittedWith());
     if (isEPayment && !isEFiled) {
         VelActionMessageO(kSource, GetVelWinInstance(), kPaidButNotFiled);
         return S_OK;

@@ -250,12 +250,15 @@ bool Model::LiabilityTxList::CreateUpcomingPaymentForTarget(const CCPayItem& ite
     upcoming->SetPayableTo(payment.GetVendor());
     upcoming->SetPaymentTemplate(payment);
 
-    IRulesPaymentTemplateAdapter rules;
-    FileAndPayComFacade::GetInstance().RulesInfoAdapterInstance()->GetPaymentTemplate(
-        payment.GetRulesPaymentTemplateID(), rules);
-    std::vector<Util::TString> methods;
-    rules.GetActiveSubmitMethodIDList(methods);
-    upcoming->SetActiveSubmitMethodIDList(std::move(methods));
+    // A user-defined template has no rules template to ask.
+    if (!payment.GetRulesPaymentTemplateID().IsEmpty()) {
+        IRulesPaymentTemplateAdapter rules;
+        FileAndPayComFacade::GetInstance().RulesInfoAdapterInstance()->GetPaymentTemplate(
+            payment.GetRulesPaymentTemplateID(), rules);
+        std::vector<Util::TString> methods;
+        rules.GetActiveSubmitMethodIDList(methods);
+        upcoming->SetActiveSubmitMethodIDList(std::move(methods));
+    }
 
     upcoming->SetPaymentName(payment.GetDisplayName(item.GetRecNum()));
     upcoming->SetLatestTxnDate(line->GetPayrollEffectiveDate());

@@ -11,7 +11,6 @@
 #include <velquin/base/Xml.h>
 #include <velquin/forms/FormMgr.h>
 #include <velquin/forms/Messages.h>
-#include <velquin/payroll/PayrollFormProcessor.h>
 #include <velquin/payroll/ServiceFeatures.h>
 #include <velquin/payroll/Switchyard.h>
 #include <velquin/windows/Modules.h>
@@ -53,12 +52,6 @@ std::string Upper(const Util::TString& text) {
     std::string upper = text.c_str();
     std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
     return upper;
-}
-
-bool IsFiledElectronically(const Util::TString& formTemplateId) {
-    VelPayrollTaxFormTemplate form;
-    VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject()->GetData(formTemplateId, form);
-    return Util::EqualIgnoringCase(form.GetSubmitMethodRulesId(), "EFE-EFILE");
 }
 
 bool ByDueDate(Row left, Row right) { return left->GetShownDueDate() < right->GetShownDueDate(); }
@@ -190,7 +183,7 @@ int SchedLiabListCtrl::IsFileAndPayTogetherRow() {
     if (!FileAndPayVersionManager::GetInstance().IsFileAndPayTogetherAvailable()) return -1;
     const auto found = std::ranges::find_if(m_rows, [](Row payment) {
         return payment->IsChecked() && payment->MustSubmitWithForm() &&
-               (payment->IsEPayment() || IsFiledElectronically(payment->GetFormSubmittedWith()));
+               (payment->IsEPayment() || IsFormFiledElectronically(payment->GetFormSubmittedWith()));
     });
     return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
 }

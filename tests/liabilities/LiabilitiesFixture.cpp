@@ -1,19 +1,23 @@
 #include "liabilities/LiabilitiesFixture.h"
 
 #include <standin/company/Lists.h>
+#include <velquin/component/RulesEnums.h>
 
 using standin::AddElement;
 
 LiabilitiesTest::LiabilitiesTest()
     : federal(AddTemplate("Federal 941", {.type = PaymentTemplateTypeType::RulesDefined,
                                           .vendor = agency,
-                                          .rulesTemplateId = "FED941",
-                                          .rulesFrequencyId = "MONTHLY"})),
+                                          .rulesTemplateId = "FED-941",
+                                          .rulesFrequencyId = "FED-MONTHLY",
+                                          .rulesSubmitMethodId = "CHECK"})),
       insurer(AddElement<CName>("Healthy Co", {.type = NameType::Vendor}).GetRecNum()),
       insurance(AddItem("Health Insurance", {.type = PayItemType::Deduction, .taxAuthority = insurer})),
-      insuranceTemplate(AddTemplate(
-          "Health Insurance",
-          {.type = PaymentTemplateTypeType::UserDefined, .vendor = insurer, .userFrequency = 3})) {
+      insuranceTemplate(
+          AddTemplate("Health Insurance", {.type = PaymentTemplateTypeType::UserDefined,
+                                           .vendor = insurer,
+                                           .userFrequency = FileAndPayUserFrequencyType::Quarterly,
+                                           .userScheduleNumber = 31})) {
     UseTemplate(withholding, federal);
     UseTemplate(companyTax, federal);
     UseTemplate(insurance, insuranceTemplate);

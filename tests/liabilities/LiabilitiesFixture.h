@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liabilities/FakeRules.h"
+#include "support/ComFaults.h"
 #include "support/PayrollTest.h"
 
 #include <tamsel/liabilities/FilingsAndPaymentsModel.h>
@@ -18,8 +18,9 @@ struct Shown {
 };
 void PrintTo(const Shown& shown, std::ostream* out);
 
-/// A company whose federal withholding and company tax are paid monthly by a rules-defined template, and
-/// whose health insurance is paid quarterly by a user-defined one.
+/// A company whose federal withholding and company tax are paid monthly by a rules-defined template of the
+/// sample rules, and whose health insurance is paid quarterly, 31 days after each quarter, by a user-defined
+/// one.
 class LiabilitiesTest : public PayrollTest {
 protected:
     LiabilitiesTest();
@@ -32,7 +33,8 @@ protected:
     static RecordNumber AddTemplate(const char* name, const PaymentTemplateFields& fields);
     static void UseTemplate(RecordNumber item, RecordNumber paymentTemplate);
 
-    FakeRules rules;
+    /// Counts the questions to the rules.
+    ComFaults calls;
     const RecordNumber federal;
     const RecordNumber insurer;
     const RecordNumber insurance;

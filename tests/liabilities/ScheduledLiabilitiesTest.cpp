@@ -1,9 +1,9 @@
 #include "liabilities/LiabilitiesFixture.h"
-#include "support/ComFaults.h"
 
 #include <standin/base/ClockControl.h>
 #include <standin/company/Transactions.h>
 #include <velquin/company/TransTag.h>
+#include <velquin/component/RulesEnums.h>
 
 #include <random>
 
@@ -19,6 +19,7 @@ struct Counter : FilingsAndPaymentsListener {
 
 constexpr DateType32 kApril = CreateDate(1, 4, 2024);
 constexpr DateType32 kAprilEnd = CreateDate(30, 4, 2024);
+constexpr const char* kFederal = "Federal 941/944/943";
 
 class ScheduledLiabilitiesTest : public LiabilitiesTest {
 protected:
@@ -35,9 +36,9 @@ protected:
         return RecordLiabilityCheck(begin, end, std::move(lines));
     }
 
-    const Shown april{"Federal Withholding", kApril, kAprilEnd, "2024-05-15"_date, "300"_usd, "300"_usd};
-    const Shown may{"Federal Withholding", "2024-05-01"_date, "2024-05-31"_date,
-                    "2024-06-15"_date,     "150"_usd,         "150"_usd};
+    // June 15th is a Saturday.
+    const Shown april{kFederal, kApril, kAprilEnd, "2024-05-15"_date, "300"_usd, "300"_usd};
+    const Shown may{kFederal, "2024-05-01"_date, "2024-05-31"_date, "2024-06-17"_date, "150"_usd, "150"_usd};
     const Shown secondQuarter{"Health Insurance", kApril,   "2024-06-30"_date,
                               "2024-07-31"_date,  "60"_usd, "60"_usd};
 };
@@ -51,8 +52,8 @@ TEST_F(ScheduledLiabilitiesTest, OwedLinesAreFiledByTemplateAndPeriodAndTheRules
     RecordThreePaychecks();
 
     EXPECT_THAT(ShownPayments(), ElementsAre(april, may, secondQuarter));
-    EXPECT_EQ(rules.periodRequests["FED941"], 3);
-    EXPECT_EQ(rules.periodRequests[""], 3);
+    // Three days, for each of the two templates.
+    EXPECT_EQ(calls.CountOf("raw_GetPaymentPeriod"), 6);
 }
 
 TEST_F(ScheduledLiabilitiesTest, AUserDefinedTemplateFollowsOnlyThePreferredSchedule) {
@@ -62,7 +63,7 @@ TEST_F(ScheduledLiabilitiesTest, AUserDefinedTemplateFollowsOnlyThePreferredSche
     const UpcomingPayment* insurancePayment = model->GetUpcomingPayments().at(2);
     EXPECT_EQ(insurancePayment->GetDueDate(), DateType32());
     EXPECT_EQ(insurancePayment->GetPreferredDueDate(), "2024-07-31"_date);
-    EXPECT_EQ(insurancePayment->GetPeriod(), "Q2 2024");
+    EXPECT_EQ(insurancePayment->GetPeriod(), "04/01/2024 - 06/30/2024");
     EXPECT_EQ(insurancePayment->GetLatestTxnDate(), "2024-05-10"_date);
     EXPECT_EQ(insurancePayment->GetPayableTo(), CName(insurer));
 }
@@ -70,19 +71,23 @@ TEST_F(ScheduledLiabilitiesTest, AUserDefinedTemplateFollowsOnlyThePreferredSche
 TEST_F(ScheduledLiabilitiesTest, APreferredScheduleOfARulesTemplateFillsBothAndIsFiledByThePreferredDates) {
     CPaymentTemplate payment(federal);
     payment.SetUsesPreferredDates(true);
-    payment.SetUserFrequency(3);
+    payment.SetUserFrequency(FileAndPayUserFrequencyType::Quarterly);
+    payment.Change().userScheduleNumber = 31;
     ASSERT_TRUE(payment.Save().Succeeded());
     RecordPaychecks({"2024-04-12"_date, "2024-05-10"_date});
     const auto model = BuiltModel();
 
     const auto payments = model->GetUpcomingPayments();
     ASSERT_EQ(payments.size(), 2U);
-    const UpcomingPayment* federalPayment = payments[1];
-    EXPECT_EQ(federalPayment->GetPayableTo(), CName(agency));
+    const auto found = std::ranges::find_if(payments, [this](const UpcomingPayment* payment) {
+        return payment->GetPayableTo() == CName(agency);
+    });
+    ASSERT_NE(found, payments.end());
+    const UpcomingPayment* federalPayment = *found;
     EXPECT_EQ(federalPayment->GetAmountDue(), "300"_usd);
     EXPECT_EQ(federalPayment->GetDueDate(), "2024-05-15"_date);
     EXPECT_EQ(federalPayment->GetPreferredDueDate(), "2024-07-31"_date);
-    EXPECT_EQ(federalPayment->GetPeriod(), "Q2 2024");
+    EXPECT_EQ(federalPayment->GetPeriod(), "04/01/2024 - 06/30/2024");
 }
 
 TEST_F(ScheduledLiabilitiesTest, PaymentsMadeArePaidOffInTheFourPasses) {
@@ -158,8 +163,7 @@ TEST_F(ScheduledLiabilitiesTest, LinesWithoutAPeriodAreLeftOut) {
 }
 
 TEST_F(ScheduledLiabilitiesTest, AComponentThatGivesNoPeriodsGivesNoPayments) {
-    ComFaults faults;
-    faults.Fail("raw_GetPaymentPeriod");
+    calls.Fail("raw_GetPaymentPeriod");
     RecordThreePaychecks();
     const auto model = std::make_unique<FilingsAndPaymentsModel>();
     EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), S_OK);
@@ -171,9 +175,9 @@ TEST_F(ScheduledLiabilitiesTest, TheStatusIsThatOfTheMostPressingPayment) {
     using enum PayrollCenter::Status;
     RecordPaychecks({"2024-05-10"_date});
     EXPECT_EQ(BuiltModel()->GetStatus(), NothingPressing);
-    standin::SetClock("2024-06-15"_date);
+    standin::SetClock("2024-06-17"_date);
     EXPECT_EQ(BuiltModel()->GetStatus(), Due);
-    standin::SetClock("2024-06-16"_date);
+    standin::SetClock("2024-06-18"_date);
     EXPECT_EQ(BuiltModel()->GetStatus(), Overdue);
 }
 
@@ -212,15 +216,16 @@ TEST_F(ScheduledLiabilitiesTest, PendingPaymentsAreThoseWhoseNameHoldsTheFilter)
     RecordThreePaychecks();
     const auto model = BuiltModel();
     EXPECT_THAT(model->GetPendingPayments(""), IsEmpty());
-    EXPECT_EQ(model->GetPendingPayments("Withholding").size(), 2U);
-    EXPECT_THAT(model->GetPendingPayments("withholding"), IsEmpty());
+    EXPECT_EQ(model->GetPendingPayments("941").size(), 2U);
+    EXPECT_THAT(model->GetPendingPayments("federal"), IsEmpty());
 }
 
 TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentHasTheTemplatesItemsAndTheRulesPeriod) {
     const auto model = BuiltModel();
-    const std::unique_ptr<UpcomingPayment> empty(model->GetEmptyUpcomingPayment("FED941", "2024-06-12"_date));
+    const std::unique_ptr<UpcomingPayment> empty(
+        model->GetEmptyUpcomingPayment("FED-941", "2024-06-12"_date));
     EXPECT_EQ(empty->GetPaymentTemplate(), CPaymentTemplate(federal));
-    EXPECT_EQ(empty->GetPaymentName(), "Rules FED941");
+    EXPECT_EQ(empty->GetPaymentName(), kFederal);
     EXPECT_EQ(empty->GetDueDate(), "2024-07-15"_date);
     EXPECT_EQ(empty->GetPayItemMapCopy().size(), 2U);
     EXPECT_TRUE(empty->GetAmountDue().IsEmpty());

@@ -12,6 +12,7 @@
 #include <standin/forms/FormScript.h>
 #include <velquin/company/TransTag.h>
 #include <velquin/forms/FormWin.h>
+#include <velquin/payroll/TaxFormTemplates.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -71,17 +72,20 @@ protected:
 };
 
 TEST_F(LiabilitiesPane, ShowsWhatIsOverdueDueAndUpcomingByDueDate) {
-    EXPECT_THAT(Column(Column::kDueIn), ElementsAre("Overdue", "Overdue", "Due", "7 Days", "4 Weeks",
-                                                    "5 Weeks", "5 Weeks", "7 Weeks", "7 Weeks"));
+    EXPECT_THAT(Column(Column::kDueIn),
+                ElementsAre("Overdue", "Overdue", "Overdue", "Overdue", "Overdue", "Due", "Due", "2 Days",
+                            "7 Days", "4 Weeks", "4 Weeks", "5 Weeks", "7 Weeks", "7 Weeks"));
     EXPECT_THAT(Column(Column::kDueDate),
-                ElementsAre("05/10/24", "05/15/24 12AM", "06/10/24", "06/17/24 12AM", "07/10/24", "07/15/24",
-                            "07/15/24 12AM", "07/31/24", "07/31/24"));
+                ElementsAre("05/10/24", "05/10/24", "05/15/24", "05/15/24 12AM", "05/30/24 12AM", "06/10/24",
+                            "06/10/24", "06/12/24 12AM", "06/17/24", "07/10/24", "07/10/24", "07/15/24",
+                            "07/31/24 12AM", "07/31/24 12AM"));
     EXPECT_THAT(Column(Column::kMethod),
-                ElementsAre("Check", "E-pay", "Check", "E-pay", "Check", "Check", "E-pay", "Check", "Check"));
+                ElementsAre("Check", "Check", "Check", "E-pay", "E-pay", "Check", "Check", "E-pay", "Check",
+                            "Check", "Check", "Check", "E-pay/file", "E-pay"));
     const standin::DrawnList list = Pane().List();
     EXPECT_EQ(list.rows[0][Column::kDueIn].icon, StatusIcon::Overdue);
-    EXPECT_EQ(list.rows[2][Column::kDueIn].icon, StatusIcon::Attention);
-    EXPECT_EQ(list.rows[3][Column::kDueIn].icon, StatusIcon::None);
+    EXPECT_EQ(list.rows[5][Column::kDueIn].icon, StatusIcon::Attention);
+    EXPECT_EQ(list.rows[7][Column::kDueIn].icon, StatusIcon::None);
     EXPECT_EQ(host.ShownPane()->UpdateStatus(), PayrollCenter::Status::Overdue);
 }
 
@@ -89,9 +93,9 @@ TEST_F(LiabilitiesPane, TicksAddUpToTheTotalAndTheAmountOpensTheDetails) {
     const standin::FormDriver pane = Pane();
     EXPECT_EQ(pane.Text(kTotal), "0.00");
     pane.ClickCell(0, Column::kTick);
-    pane.ClickCell(2, Column::kName);
+    pane.ClickCell(5, Column::kName);
     EXPECT_EQ(pane.Text(kTotal), "692.00");
-    pane.ClickCell(2, Column::kPeriod);
+    pane.ClickCell(5, Column::kPeriod);
     EXPECT_EQ(pane.Text(kTotal), "346.00");
 
     std::vector<std::string> details;
@@ -110,37 +114,37 @@ TEST_F(LiabilitiesPane, TicksAddUpToTheTotalAndTheAmountOpensTheDetails) {
 }
 
 TEST_F(LiabilitiesPane, PayingARowRecordsOneBalancedCheckForExactlyItsAmount) {
-    const std::vector<std::string> before = Pane().List().RowTexts(1);
-    EXPECT_EQ(Pay({1}), 1);
+    const std::vector<std::string> before = Pane().List().RowTexts(3);
+    EXPECT_EQ(Pay({3}), 1);
 
     const std::vector<TransTag> checks = LiabilityChecks();
     ASSERT_EQ(checks.size(), 1U);
     const TransTag& check = checks[0];
-    EXPECT_EQ(BalNegate(check.Source().GetAmount()), "5977.88"_usd);
+    EXPECT_EQ(BalNegate(check.Source().GetAmount()), "2983.05"_usd);
     EXPECT_EQ(check.GetMaster().GetDate(), kToday);
-    EXPECT_EQ(check.GetMaster().GetAccrualPeriodBeginDate(), "2024-04-01"_date);
-    EXPECT_EQ(check.Source().GetThruDate(), "2024-04-30"_date);
+    EXPECT_EQ(check.GetMaster().GetAccrualPeriodBeginDate(), "2024-05-08"_date);
+    EXPECT_EQ(check.Source().GetThruDate(), "2024-05-10"_date);
     EXPECT_EQ(check.GetNumTargets(), 5);
     EXPECT_TRUE(check.GetMaster().Data().isEPayment);
 
-    EXPECT_EQ(Column(Column::kAmount).size(), 8U);
-    EXPECT_NE(Pane().List().RowTexts(1), before);
+    EXPECT_EQ(Column(Column::kAmount).size(), 13U);
+    EXPECT_NE(Pane().List().RowTexts(3), before);
     Reopen();
     host.ClosePane();
-    EXPECT_EQ(Column(Column::kAmount).size(), 8U);
-    EXPECT_THAT(Column(Column::kDueIn), testing::Not(testing::Contains("Overdue").Times(2)));
+    EXPECT_EQ(Column(Column::kAmount).size(), 13U);
+    EXPECT_THAT(Column(Column::kDueIn), testing::Contains("Overdue").Times(4));
 }
 
 TEST_F(LiabilitiesPane, APayeesRowsOfAUserDefinedTemplateInOneYearGoOnOneCheck) {
     EXPECT_EQ(Pay({0, 2, 5}, /*agree=*/false), 1);
     EXPECT_TRUE(LiabilityChecks().empty());
-    EXPECT_EQ(Column(Column::kAmount).size(), 9U);
+    EXPECT_EQ(Column(Column::kAmount).size(), 14U);
 
     EXPECT_EQ(Pay({}, /*agree=*/true), 2);
     std::vector<BalType> paid;
     for (const TransTag& check : LiabilityChecks()) paid.push_back(BalNegate(check.Source().GetAmount()));
-    EXPECT_THAT(paid, ElementsAre("692.00"_usd, "713.53"_usd));
-    EXPECT_EQ(Column(Column::kAmount).size(), 6U);
+    EXPECT_THAT(paid, ElementsAre("692.00"_usd, "909.18"_usd));
+    EXPECT_EQ(Column(Column::kAmount).size(), 11U);
 }
 
 TEST_F(LiabilitiesPane, WhatWasPaidInPartOrTooMuchBeforeLeavesTheRestToPayToTheCent) {
@@ -148,32 +152,30 @@ TEST_F(LiabilitiesPane, WhatWasPaidInPartOrTooMuchBeforeLeavesTheRestToPayToTheC
     const CPaymentTemplate federal = withholding.GetPaymentTemplate();
     const RecordNumber treasury = federal.GetVendor().GetRecNum();
     const RecordNumber bank = standin::FindRecordNumber(EdListTypeType::Account, "Checking");
-    // April's 5,977.88 is paid in part, and then its withholding more than in full: May's gets the rest.
-    standin::Record(
-        standin::LiabilityCheck{.payee = treasury,
-                                .date = kToday,
-                                .lines = {{.item = withholding.GetRecNum(), .amount = "1000.01"_usd}},
-                                .periodBegin = "2024-04-01"_date,
-                                .periodEnd = "2024-04-30"_date,
-                                .bankAccount = bank,
-                                .paymentTemplate = federal.GetRecNum()});
-    EXPECT_EQ(Pane().List().RowTexts(1).at(Column::kAmount), "4,977.87");
-    standin::Record(
-        standin::LiabilityCheck{.payee = treasury,
-                                .date = kToday,
-                                .lines = {{.item = withholding.GetRecNum(), .amount = "5000.00"_usd}},
-                                .periodBegin = "2024-04-01"_date,
-                                .periodEnd = "2024-04-30"_date,
-                                .bankAccount = bank,
-                                .paymentTemplate = federal.GetRecNum()});
-    const std::string mayLeft = Pane().List().RowTexts(3).at(Column::kAmount);
-    EXPECT_NE(mayLeft, "6,096.66");
-    EXPECT_EQ(Pay({3}), 1);
+    const auto payWithholding = [&](const BalType& amount) {
+        standin::Record(
+            standin::LiabilityCheck{.payee = treasury,
+                                    .date = kToday,
+                                    .lines = {{.item = withholding.GetRecNum(), .amount = amount}},
+                                    .periodBegin = "2024-05-08"_date,
+                                    .periodEnd = "2024-05-10"_date,
+                                    .bankAccount = bank,
+                                    .paymentTemplate = federal.GetRecNum()});
+    };
+    // The period's 2,983.05 is paid in part, and then its withholding more than in full: the next period's
+    // withholding, in the same quarter, takes what is over.
+    payWithholding("500.01"_usd);
+    EXPECT_EQ(Pane().List().RowTexts(3).at(Column::kAmount), "2,483.04");
+    payWithholding("5000.00"_usd);
+    const std::string nextLeft = Pane().List().RowTexts(4).at(Column::kAmount);
+    EXPECT_NE(nextLeft, "3,113.61");
+    EXPECT_EQ(Pay({4}), 1);
     const std::vector<TransTag> checks = LiabilityChecks();
     ASSERT_EQ(checks.size(), 3U);
-    EXPECT_EQ(Money2Str(BalNegate(checks.back().Source().GetAmount())), mayLeft.c_str());
-    EXPECT_EQ(Column(Column::kDueIn), (std::vector<std::string>{"Overdue", "Overdue", "Due", "4 Weeks",
-                                                                "5 Weeks", "5 Weeks", "7 Weeks", "7 Weeks"}));
+    EXPECT_EQ(Money2Str(BalNegate(checks.back().Source().GetAmount())), nextLeft.c_str());
+    EXPECT_THAT(Column(Column::kDueIn),
+                ElementsAre("Overdue", "Overdue", "Overdue", "Overdue", "Due", "Due", "2 Days", "7 Days",
+                            "4 Weeks", "4 Weeks", "5 Weeks", "7 Weeks", "7 Weeks"));
 }
 
 TEST_F(LiabilitiesPane, NothingTickedIsSaidAndNothingIsWritten) {
@@ -228,21 +230,21 @@ protected:
 };
 
 TEST_F(PayCommand, PaysARowForGoodAndRefusesWhatItCannotDo) {
-    EXPECT_EQ(CountRows(), 9U);
+    EXPECT_EQ(CountRows(), 14U);
 
-    const ProcessResult outOfRange = Run({"--yes", "pay", "1", "12"});
+    const ProcessResult outOfRange = Run({"--yes", "pay", "1", "20"});
     EXPECT_EQ(outOfRange.exitCode, 1);
-    EXPECT_THAT(outOfRange.err, HasSubstr("there is no row 12: the list of liabilities has 9"));
+    EXPECT_THAT(outOfRange.err, HasSubstr("there is no row 20: the list of liabilities has 14"));
     const ProcessResult declined = Run({"pay", "1"});
     EXPECT_EQ(declined.exitCode, 1);
     EXPECT_THAT(declined.err, HasSubstr("Pay to: Seacliff Health Plan\nAmount: 346.00\n"));
     EXPECT_THAT(declined.err, HasSubstr("no liability check was recorded"));
-    EXPECT_EQ(CountRows(), 9U);
+    EXPECT_EQ(CountRows(), 14U);
 
-    const ProcessResult paid = Run({"--yes", "pay", "2"});
+    const ProcessResult paid = Run({"--yes", "pay", "4"});
     EXPECT_EQ(paid.exitCode, 0) << paid.err;
-    EXPECT_THAT(paid.err, HasSubstr("Record a check of 5,977.88 to United States Treasury? Yes."));
-    EXPECT_EQ(CountRows(), 8U);
+    EXPECT_THAT(paid.err, HasSubstr("Record a check of 2,983.05 to United States Treasury? Yes."));
+    EXPECT_EQ(CountRows(), 13U);
 }
 
 }  // namespace
@@ -266,6 +268,10 @@ protected:
                                                                       .taxLaw = 103,
                                                                       .paymentTemplate = paymentTemplate});
         RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}}, {{unemployment, "-30"_usd}});
+        VelPayrollTaxFormTemplate form;
+        form.SetFormTemplateRulesId("CA-DE9");
+        form.SetSubmitMethodRulesId("EFILE");
+        EXPECT_EQ(VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().Save(form), S_OK);
     }
 
     void PayTheOnlyRow() {

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(SchedLiabList, AnEPaymentShowsTheHourOfItsDueDateAsAClockDoes) {
     const CPaymentTemplate ePayment(
-        standin::FindRecordNumber(EdListTypeType::PaymentTemplate, "Federal 941"));
+        standin::FindRecordNumber(EdListTypeType::PaymentTemplate, "Federal 941/944/943"));
     UpcomingPayment payment;
     payment.SetPaymentTemplate(ePayment);
     payment.SetDueDate("2024-03-15"_date);
@@ -76,7 +76,7 @@ TEST_F(SchedLiabList, RemindersAreOfferedOnceARowIsTickedAndHandOverTheTickedRow
     };
     EXPECT_THAT(enabled(), ElementsAre(false, false));
     pane.ClickCell(0, SchedLiabListCtrl::kTick);
-    pane.ClickCell(5, SchedLiabListCtrl::kTick);
+    pane.ClickCell(6, SchedLiabListCtrl::kTick);
     EXPECT_THAT(enabled(), ElementsAre(true, true));
 
     user.answers = {false, true};
@@ -85,7 +85,7 @@ TEST_F(SchedLiabList, RemindersAreOfferedOnceARowIsTickedAndHandOverTheTickedRow
     ASSERT_EQ(user.questions.size(), 2U);
     EXPECT_THAT(user.questions[0],
                 testing::HasSubstr("<li><b>Health Insurance</b> due on <b>05/10/2024</b></li>"
-                                   "<li><b>State Retirement Savings</b> due on <b>07/15/2024</b>"));
+                                   "<li><b>State Retirement Savings</b> due on <b>06/10/2024</b>"));
     const std::string sent = ReadFile(home.Path() + "/Reminders.jsonl");
     EXPECT_THAT(sent, testing::HasSubstr("\"DueDate\":\"05\\/10\\/2024\",\"PaymentMethod\":\"Check\","
                                          "\"PaymentName\":\"Health Insurance\""));
