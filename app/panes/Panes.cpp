@@ -30,10 +30,13 @@ const std::vector<PaneKind>& AllPanes() {
 
         // Liabilities
         PaneOf<CDashPayLiabScheduler>({"liabilities", InOverview::StatusAndList}),
-        PaneOf<CDashPayLiabHistory>({"payments", InOverview::Status, "All payments"}),
+        PaneOf<CDashPayLiabHistory>({"payments", InOverview::Nothing, "All payments"}),
         PaneOf<CDashPayLiabHistory>({"e-payments", InOverview::Nothing, "E-payments"}),
 
         // Forms
+        PaneOf<CDashPayForms>({"forms"}),
+        PaneOf<CDashPayFormsHistory>({"e-filings", InOverview::Nothing, "E-filings"}),
+        PaneOf<CDashPayFormsHistory>({"saved-filings", InOverview::Nothing, "Saved filings"}),
     };
     return kPanes;
 }

@@ -40,5 +40,7 @@ void AddPaychecks(const Plan& plan);
 void AddLiabilityPayments(const Plan& plan);
 /// What became of the e-payments: the agency accepted most, rejected one and has yet to answer the newest.
 void AddEFileHistory(const Plan& plan);
+/// The quarterly federal form, filed electronically for each quarter: one rejected, the latest unanswered.
+void AddEFiledForms(const Plan& plan);
 
 }  // namespace velhost::sample

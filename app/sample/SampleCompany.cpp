@@ -20,6 +20,7 @@ void AddEverything(const Plan& plan) {
     AddPaychecks(plan);
     AddLiabilityPayments(plan);
     AddEFileHistory(plan);
+    AddEFiledForms(plan);
 }
 
 }  // namespace

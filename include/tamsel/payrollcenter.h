@@ -3,6 +3,8 @@
 // The Payroll Centre: its panes, their lists, and the commands behind them.
 
 #include <tamsel/payrollcenter/CDashPayDates.h>
+#include <tamsel/payrollcenter/CDashPayForms.h>
+#include <tamsel/payrollcenter/CDashPayFormsHistory.h>
 #include <tamsel/payrollcenter/CDashPayHistory.h>
 #include <tamsel/payrollcenter/CDashPayLiabHistory.h>
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
@@ -12,7 +14,9 @@
 #include <tamsel/payrollcenter/CSubscriptionStatus.h>
 #include <tamsel/payrollcenter/DashboardClientPane.h>
 #include <tamsel/payrollcenter/DateChangedTimer.h>
+#include <tamsel/payrollcenter/EfilingHistoryListCtrl.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/PayFormsListCtrl.h>
 #include <tamsel/payrollcenter/PayHistoryListCtrl.h>
 #include <tamsel/payrollcenter/PayLiabHistoryAllPaymentsListCtrl.h>
 #include <tamsel/payrollcenter/PayLiabHistoryEPaymentsListCtrl.h>
@@ -20,6 +24,7 @@
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 #include <tamsel/payrollcenter/PayrollCenter.h>
 #include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/payrollcenter/SavedFilingListCtrl.h>
 #include <tamsel/payrollcenter/SchedLiabListCtrl.h>
 #include <tamsel/payrollcenter/Status.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>

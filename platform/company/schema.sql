@@ -313,6 +313,20 @@ CREATE TABLE payroll_tax_form_template (
     rules_frequency_id     TEXT NOT NULL DEFAULT ''
 );
 
+-- The tax forms that were filed electronically, and what the service or the agency answered.
+CREATE TABLE efiled_tax_form (
+    record_id            INTEGER PRIMARY KEY AUTOINCREMENT,
+    tax_form_template_id INTEGER NOT NULL,
+    efp_status           TEXT NOT NULL,
+    period_begin         TEXT,
+    period_end           TEXT,
+    confirmation_code    TEXT,
+    agency_ack_number    TEXT,
+    -- Seconds since 1970, UTC.
+    filed_at             INTEGER NOT NULL,
+    message              TEXT
+);
+
 -- The company's subscription: one row, or none.
 CREATE TABLE payroll_service (
     kind              INTEGER NOT NULL,

@@ -3,6 +3,8 @@
 #include <velquin/base/Clock.h>
 #include <velquin/base/Strings.h>
 #include <velquin/company/DQEWrapper.h>
+#include <velquin/payroll/EFiledForms.h>
+#include <velquin/payroll/TaxFormTemplates.h>
 
 #include <algorithm>
 
@@ -23,10 +25,13 @@ std::vector<TransPtrType> EPayments() {
     return payments;
 }
 
+bool IsFinalState(const Util::TString& status) {
+    return std::ranges::any_of(kFinalStates,
+                               [&](const char* state) { return Util::EqualIgnoringCase(status, state); });
+}
+
 bool IsFinal(const std::vector<EFileEvent>& history) {
-    return !history.empty() && std::ranges::any_of(kFinalStates, [&](const char* state) {
-        return Util::EqualIgnoringCase(history.back().status, state);
-    });
+    return !history.empty() && IsFinalState(history.back().status);
 }
 
 }  // namespace
@@ -40,6 +45,12 @@ Util::TString AgencyAckNumberFor(TransPtrType payment) {
 }
 
 void SynchroniseFileAndPay() {
+    std::vector<VelPayrollTaxForm> filings;
+    VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(filings);
+    for (const VelPayrollTaxForm& filing : filings)
+        if (!IsFinalState(filing.GetEfpFilingStatus()))
+            AnswerEFiledForm(filing.GetRecordId(), "AgencyAck", AgencyAckNumberFor(filing.GetRecordId()), {});
+
     const DateType32 today = GetSystemDate();
     for (const TransPtrType payment : EPayments()) {
         const std::vector<EFileEvent> history = EFileHistoryOf(payment);

@@ -1,6 +1,7 @@
 #include <standin/company/EFileHistory.h>
 #include <standin/forms/User.h>
 #include <velquin/base/Strings.h>
+#include <velquin/payroll/EFiledForms.h>
 #include <velquin/payroll/FilingWindows.h>
 
 #include <algorithm>
@@ -20,9 +21,17 @@ std::string Line(const standin::EFileEvent& event) {
 
 }  // namespace
 
-void FileAndPayRejectionDialog::Create(std::int32_t transaction) {
-    const std::vector<standin::EFileEvent> history =
-        standin::EFileHistoryOf(static_cast<TransPtrType>(transaction));
+void FileAndPayRejectionDialog::Create(std::int32_t id, Subject subject) {
+    if (subject == Subject::Filing) {
+        const std::optional<standin::EFiledForm> filing =
+            standin::EFiledFormOf(static_cast<RecordNumber>(id));
+        const bool rejected = filing && filing->status.View().ends_with("Reject");
+        standin::TheUser().Tell(standin::MessageKind::Information,
+                                rejected ? "The filing was rejected: " + std::string(filing->message.View())
+                                         : std::string("This filing has not been rejected."));
+        return;
+    }
+    const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(static_cast<TransPtrType>(id));
     const auto rejection = std::ranges::find_if(history.rbegin(), history.rend(), IsRejection);
     standin::TheUser().Tell(standin::MessageKind::Information,
                             rejection == history.rend() ? "This payment has not been rejected."

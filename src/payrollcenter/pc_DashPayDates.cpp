@@ -55,7 +55,10 @@ FormParam PayDatesActionCallback(FormWinTag* /*window*/, FormEvent event, FormOb
     return PackClickResult(FormClickReturnType::CloseWindow);
 }
 
-int CountPaySchedules() { return CPayrollDates::GetPayrollDates()->getNumPaySchedules(); }
+/// Those that are not hidden. Another pane of pay dates may have taken the hub with it.
+int CountPaySchedules() {
+    return EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden).GetTotal();
+}
 
 }  // namespace
 

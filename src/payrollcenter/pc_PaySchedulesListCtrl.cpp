@@ -1,4 +1,3 @@
-#include <tamsel/payrollcenter/CPayrollDates.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 
@@ -81,8 +80,7 @@ const PaySchedulesListCtrl::Columns& PaySchedulesListCtrl::GetColumns() const {
 
 void PaySchedulesListCtrl::CollectInProgressSchedules() {
     s_payScheduleMarks.clear();
-    const CPayrollDates* hub = CPayrollDates::GetPayrollDates();
-    if (!hub || hub->getNumPaySchedules() == 0) return;
+    if (EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden).GetTotal() == 0) return;
     for (const RecordNumber employee : EmployeesWithPayrollInProgress())
         if (const RecordNumber schedule = PayScheduleOf(employee)) s_payScheduleMarks.push_back(schedule);
 }

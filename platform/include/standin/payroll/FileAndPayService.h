@@ -5,9 +5,9 @@
 
 namespace standin {
 
-/// What the file-and-pay service does when the company synchronises with it: it takes every e-payment that
-/// is on its way and reports the agency's acceptance. A payment that the agency or the service rejected, or
-/// that was voided, stays as it is.
+/// What the file-and-pay service does when the company synchronises with it: it takes every e-payment and
+/// e-filing that is on its way and reports the agency's acceptance. One that the agency or the service
+/// rejected, or that was voided, stays as it is.
 void SynchroniseFileAndPay();
 
 /// What the service calls the payment.

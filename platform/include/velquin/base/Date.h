@@ -90,6 +90,8 @@ constexpr DateType32 BeginningOfYear(DateType32 date) { return CreateDate(1, 1, 
 enum class YearFormat { Short = 0, Long = 1, Preferred = 2 };
 /// Empty for the null date.
 Util::TString DateToString(DateType32 date, YearFormat format);
+/// The local date of a time in seconds since 1970, UTC; the null date for 0.
+DateType32 DateAndTimeToDate(std::int64_t secondsSince1970);
 /// YYYY-MM-DD; empty for the null date.
 Util::TString DateToIsoString(DateType32 date);
 

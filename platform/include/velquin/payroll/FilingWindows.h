@@ -6,8 +6,9 @@
 
 class FileAndPayRejectionDialog {
 public:
-    /// Why the agency or the service turned the e-payment down.
-    static void Create(std::int32_t transaction);
+    enum class Subject { Payment, Filing };
+    /// Why the agency or the service turned the e-payment, or the e-filing, down.
+    static void Create(std::int32_t id, Subject subject = Subject::Payment);
 };
 
 class PaymentAuditTrail {

@@ -33,6 +33,8 @@ class VelPayrollTaxFormTemplateBusinessObject {
 public:
     /// Every template of the company, in the order in which they were added. E_FAIL without a company.
     HRESULT GetCollection(std::vector<VelPayrollTaxFormTemplate>& forms);
+    /// Fails, and leaves `form` alone, for an id that the company does not have.
+    HRESULT GetData(RecordNumber id, VelPayrollTaxFormTemplate& form);
     /// Adds a template that has no id yet, and gives it one.
     HRESULT Save(VelPayrollTaxFormTemplate& form);
 
@@ -43,7 +45,11 @@ public:
     HRESULT ValidateFrequencyRulesId(const Util::TString& formTemplateId, const Util::TString& frequencyId);
 };
 
+class VelPayrollTaxFormBusinessObject;
+
 class VelBusinessObjectFactory {
 public:
     static VelPayrollTaxFormTemplateBusinessObject& GetVelPayrollTaxFormTemplateBusinessObject();
+    /// The filed forms: see EFiledForms.h.
+    static VelPayrollTaxFormBusinessObject& GetVelPayrollTaxFormBusinessObject();
 };
