@@ -92,6 +92,32 @@ TEST_F(LiabilityHistoryPane, SortsEPaymentsByTheAmountShown) {
     EXPECT_THAT(form.List().ColumnTexts(EColumn::kAmount), ElementsAre("120.00", "80.00"));
 }
 
+TEST_F(LiabilityHistoryPane, SortsAllPaymentsBothWays) {
+    Pay("2024-06-03"_date, "120", false, /*toPrint=*/true);
+    Pay("2024-06-04"_date, "80", true);
+    Pay("2024-06-05"_date, "300");
+    const standin::FormDriver form = host.ShowPane(velhost::PaneNamed("payments")).Form();
+
+    struct Case {
+        AllColumn column;
+        std::vector<std::string> ascending;
+    };
+    const Case cases[] = {
+        {AllColumn::kDate, {"06/03/2024", "06/04/2024", "06/05/2024"}},
+        {AllColumn::kMethod, {"Check", "Check", "E-Payment"}},
+        {AllColumn::kStatus, {"Done", "Done", "To Print"}},
+        // The largest amount as recorded, which is negative, first: so the amounts shown ascend.
+        {AllColumn::kAmount, {"80.00", "120.00", "300.00"}},
+    };
+    for (const Case& test : cases) {
+        form.ClickHeader(test.column);
+        EXPECT_THAT(form.List().ColumnTexts(test.column), testing::ElementsAreArray(test.ascending));
+        form.ClickHeader(test.column);
+        EXPECT_THAT(form.List().ColumnTexts(test.column),
+                    testing::ElementsAreArray(test.ascending.rbegin(), test.ascending.rend()));
+    }
+}
+
 TEST_F(LiabilityHistoryPane, TakesACheckOffThePrintQueue) {
     Pay("2024-06-03"_date, "120", false, /*toPrint=*/true);
     velhost::OpenPane& pane = host.ShowPane(velhost::PaneNamed("payments"));

@@ -1,6 +1,7 @@
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
 #include "support/CompanyTest.h"
+#include "support/PayrollTest.h"
 
 #include <tamsel/payrollcenter/CDashPayDates.h>
 
@@ -124,6 +125,38 @@ TEST_F(PayDatesPane, DeletesAScheduleFromItsMenuAndShowsTheRest) {
 
     EXPECT_THAT(form.List().ColumnTexts(kName), ElementsAre("Used"));
     EXPECT_THAT(user.warnings, ElementsAre(HasSubstr("in use")));
+}
+
+}  // namespace
+
+namespace {
+
+class PayDatesInProgress : public PayrollTest {};
+
+TEST_F(PayDatesInProgress, AScheduleWhosePayrollIsUnderWayIsToBeResumed) {
+    const auto weekly = standin::AddElement<CPaySchedule>(
+        "Weekly",
+        {.frequency = PayFrequency::Weekly, .periodEnd = "2024-07-13"_date, .payDate = "2024-07-19"_date});
+    standin::AddElement<CPaySchedule>(
+        "Monthly",
+        {.frequency = PayFrequency::Monthly, .periodEnd = "2024-07-31"_date, .payDate = "2024-08-02"_date});
+    standin::Paycheck paycheck = MakePaycheck("2024-06-07"_date, {{salary, "1000"_usd}});
+    paycheck.employee =
+        standin::AddElement<CName>("Ann Lee", {.type = NameType::Employee, .paySchedule = weekly.GetRecNum()})
+            .GetRecNum();
+    const TransPtrType begun = standin::Record(paycheck);
+    Sql(Util::FormatString("UPDATE es_paycheck_header SET in_progress_bool = 1 WHERE transaction_id = %u;",
+                           begun)
+            .c_str());
+
+    velhost::OpenPane& pane = host.ShowPane(velhost::PaneNamed("pay-dates"));
+    const standin::FormDriver form = pane.Form();
+
+    EXPECT_THAT(form.List().ColumnTexts(kStatus), ElementsAre("In Progress", "7 Weeks"));
+    EXPECT_EQ(form.Text(102), "Resume Scheduled Payroll");
+    EXPECT_EQ(pane.UpdateStatus(), PayrollCenter::Status::Due);
+    form.SelectRow(1);
+    EXPECT_EQ(form.Text(102), "Start Scheduled Payroll");
 }
 
 }  // namespace
