@@ -54,8 +54,17 @@ constexpr const char* kDeleteDirectDeposits[] = {
     "DELETE es_direct_deposit WHERE direct_deposit_abm_id IN "
     "(SELECT abm_id FROM es_paycheck_header WHERE transaction_id = :Paycheck)",
 };
-constexpr const char* kTransactionTables[] = {"es_liability_payment_header", "es_liability_payment_lineitem",
-                                              "es_paycheck_header", "es_paycheck_lineitem"};
+/// The ids are those that the marks fixed, so the order of the tables changes nothing.
+constexpr const char* kDeleteDamaged[] = {
+    "DELETE FROM es_liability_payment_header WHERE transaction_id IN "
+    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
+    "DELETE FROM es_liability_payment_lineitem WHERE transaction_id IN "
+    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
+    "DELETE FROM es_paycheck_header WHERE transaction_id IN "
+    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
+    "DELETE FROM es_paycheck_lineitem WHERE transaction_id IN "
+    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
+};
 
 constexpr const char* kDirectDeposit = "Direct Deposit";
 /// All of a direct-deposit paycheck goes to the bank, so nothing is left on the check.
@@ -80,6 +89,7 @@ void DescribeEmployee(SqlRun& sql, std::int32_t transaction, BadTransactionType&
     record.m_employeeName = hasEmployee ? name : "N/A";
 }
 
+/// Every lookup starts from cleared host variables, so that no value of the transaction before shows.
 BadTransactionType Describe(SqlRun& sql, std::int32_t transaction) {
     BadTransactionType record;
     DescribeEmployee(sql, transaction, record);
@@ -107,8 +117,7 @@ void DeleteDamaged(SqlRun& sql) {
     sql.ForEachId("PaycheckCursor2", kDamagedIds, [&](std::int32_t id) {
         for (const char* statement : kDeleteDirectDeposits) sql.Execute(statement, id);
     });
-    for (const std::string table : kTransactionTables)
-        sql.Execute(("DELETE FROM " + table + " WHERE transaction_id IN (" + kDamagedIds + ")").c_str());
+    for (const char* statement : kDeleteDamaged) sql.Execute(statement);
 }
 
 }  // namespace

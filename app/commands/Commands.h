@@ -11,12 +11,15 @@ Command DatesTestCommand();
 Command NewCommand();
 Command DetailsCommand();
 Command PayCommand();
+Command RepairCommand();
+Command DumpCommand();
+Command TaxFormDebugCommand();
 
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(),       ShowCommand(), DetailsCommand(),   PayCommand(),
-        RunReportCommand(), OpenCommand(), DatesTestCommand(),
+        NewCommand(),  ShowCommand(),      DetailsCommand(), PayCommand(),  RunReportCommand(),
+        OpenCommand(), DatesTestCommand(), RepairCommand(),  DumpCommand(), TaxFormDebugCommand(),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "app/reports/StartReports.h"
 
+#include "app/reports/ReportColumns.h"
+
 #include <tamsel/reports/CPayChangeDCEConfig.h>
 #include <tamsel/reports/ReportModule.h>
 
@@ -9,6 +11,9 @@ void StartReports() {
     VelPUInitModule();
     RegisterStdAxes();
     RegisterStdReports();
+    for (standin::ReportSupplierFactory* columns :
+         {WorkersCompColumnsOf, PayChangeColumnsOf, StateRetirementColumnsOf})
+        standin::AddReportSupplier(columns);
     if (const CPayChangeDCEConfig* switches = CPayChangeDCEConfig::GetInstance()) {
         switches->SetConstrictors();
         switches->SetStateRetirementConstrictors();

@@ -36,11 +36,14 @@ void AddPaymentTemplates(const Plan& plan);
 void AddWorkersCompCodes(const Plan& plan);
 void AddEmployees(const Plan& plan);
 void AddPaychecks(const Plan& plan);
+void AddTaxForms(const Plan& plan);
 /// Pays what was due up to five weeks ago.
 void AddLiabilityPayments(const Plan& plan);
 /// What became of the e-payments: the agency accepted most, rejected one and has yet to answer the newest.
 void AddEFileHistory(const Plan& plan);
-/// The quarterly federal form, filed electronically for each quarter: one rejected, the latest unanswered.
+/// What became of the tax forms that were filed: one rejected, the latest unanswered; and a copy of each.
 void AddEFiledForms(const Plan& plan);
+/// Last: the figures of the paychecks.
+void AddYearToDate(const Plan& plan);
 
 }  // namespace velhost::sample

@@ -5,7 +5,7 @@
 #include <standin/component/RulesComponent.h>
 #include <velquin/company/CCPayItem.h>
 #include <velquin/company/EdListViewIter.h>
-#include <velquin/payroll/TaxFormTemplates.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 namespace velhost::sample {
 namespace {
@@ -77,7 +77,7 @@ void SetSchedule(CPaymentTemplate& payment) {
     standin::SaveOrThrow(payment);
 }
 
-void AddTaxForms() {
+void AddTaxFormTemplates() {
     VelPayrollTaxFormTemplateBusinessObject& forms =
         VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject();
     for (const auto& [formTemplateId, submitMethodId, frequencyId] : kForms) {
@@ -96,7 +96,7 @@ void AddPaymentTemplates(const Plan& /*plan*/) {
     for (CCPayItem& item : EdListViewIter<CCPayItem>())
         if (item.IsLiabilityItem()) GiveTemplate(item);
     for (CPaymentTemplate& payment : EdListViewIter<CPaymentTemplate>()) SetSchedule(payment);
-    AddTaxForms();
+    AddTaxFormTemplates();
 }
 
 }  // namespace velhost::sample

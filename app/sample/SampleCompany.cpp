@@ -18,9 +18,11 @@ void AddEverything(const Plan& plan) {
     AddWorkersCompCodes(plan);
     AddEmployees(plan);
     AddPaychecks(plan);
+    AddTaxForms(plan);
     AddLiabilityPayments(plan);
     AddEFileHistory(plan);
     AddEFiledForms(plan);
+    AddYearToDate(plan);
 }
 
 }  // namespace

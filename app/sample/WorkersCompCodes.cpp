@@ -3,6 +3,7 @@
 #include "app/sample/Names.h"
 
 #include <velquin/company/CWorkersCompCode.h>
+#include <velquin/payroll/WorkersCompManager.h>
 
 namespace velhost::sample {
 namespace {
@@ -25,7 +26,9 @@ void AddWorkersCompCodes(const Plan& plan) {
     AddCode(kSalesCode, "Outside salespersons", start, Hundredths(61));
     Require(
         AddCode(kCarpentryCode, "Carpentry", start, Hundredths(1180)).SaveRate(renewal, Hundredths(1245)));
-    Require(RateHistory::SaveRate(RateKind::ModificationFactor, 0, start, Hundredths(92)));
+    WorkersCompManager* manager = WorkersCompManager::GetInstance();
+    Require(manager->SaveModFactor(start, Hundredths(92)));
+    Require(manager->SetExcludeOvertimePremium(true));
 }
 
 }  // namespace velhost::sample

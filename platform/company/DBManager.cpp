@@ -1,4 +1,5 @@
 #include "company/EmbeddedSqlSession.h"
+#include "company/Sql.h"
 
 #include <standin/company/CompanyFile.h>
 #include <velquin/company/DMTransaction.h>
@@ -12,6 +13,14 @@ class FileManager final : public IDBFileMgr {
 public:
     bool IsReady() const override {
         return sqlite3_db_readonly(standin::Connection::Current().Database().getHandle(), "main") == 0;
+    }
+    FileMetaData GetFileMetaData() const override {
+        FileMetaData metaData;
+        standin::Guarded([&] {
+            standin::Sql row("SELECT file_guid FROM preferences");
+            if (row.Step()) metaData.guid = row.Get<Util::TString>(0);
+        });
+        return metaData;
     }
 };
 

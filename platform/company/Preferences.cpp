@@ -30,6 +30,7 @@ struct PreferencesTable {
         {"server_next_employee_id", &Preferences::serverNextEmployeeId},
         {"server_next_payroll_tx_id", &Preferences::serverNextPayrollTxId},
         {"server_next_paycheck_id", &Preferences::serverNextPaycheckId},
+        {"excludes_overtime_premium", &Preferences::excludesOvertimePremium},
     };
     ColumnNames sql = columns.Names();
 

@@ -136,7 +136,9 @@ CREATE TABLE preferences (
     server_next_payroll_item_id INTEGER NOT NULL DEFAULT 0,
     server_next_employee_id     INTEGER NOT NULL DEFAULT 0,
     server_next_payroll_tx_id   INTEGER NOT NULL DEFAULT 0,
-    server_next_paycheck_id     INTEGER NOT NULL DEFAULT 0
+    server_next_paycheck_id     INTEGER NOT NULL DEFAULT 0,
+    excludes_overtime_premium   INTEGER NOT NULL DEFAULT 0,
+    file_guid                   TEXT NOT NULL DEFAULT (lower(hex(randomblob(16))))
 );
 INSERT INTO preferences DEFAULT VALUES;
 
@@ -313,20 +315,6 @@ CREATE TABLE payroll_tax_form_template (
     rules_frequency_id     TEXT NOT NULL DEFAULT ''
 );
 
--- The tax forms that were filed electronically, and what the service or the agency answered.
-CREATE TABLE efiled_tax_form (
-    record_id            INTEGER PRIMARY KEY AUTOINCREMENT,
-    tax_form_template_id INTEGER NOT NULL,
-    efp_status           TEXT NOT NULL,
-    period_begin         TEXT,
-    period_end           TEXT,
-    confirmation_code    TEXT,
-    agency_ack_number    TEXT,
-    -- Seconds since 1970, UTC.
-    filed_at             INTEGER NOT NULL,
-    message              TEXT
-);
-
 -- The company's subscription: one row, or none.
 CREATE TABLE payroll_service (
     kind              INTEGER NOT NULL,
@@ -355,4 +343,56 @@ CREATE TABLE payroll_status_value (
     key     TEXT NOT NULL,
     value   TEXT NOT NULL,
     PRIMARY KEY (section, key)
+);
+
+-- The payroll tax forms that were filed.
+CREATE TABLE payroll_tax_form (
+    tax_form_id     INTEGER PRIMARY KEY,
+    name            TEXT NOT NULL,
+    agency          TEXT NOT NULL,
+    period_end_date TEXT,
+    filed_date      TEXT,
+    status          TEXT NOT NULL,
+    -- Of a form filed electronically.
+    tax_form_template_id INTEGER NOT NULL DEFAULT 0,
+    period_begin_date    TEXT,
+    confirmation_code    TEXT,
+    agency_ack_number    TEXT,
+    message              TEXT
+);
+
+-- Year-to-date figures, as the payroll keeps them up from its paychecks, in two stores that must agree. The
+-- newer is a row for each year, employee (0 for the company's own adjustments), payroll item and period
+-- (type 0 is a quarter, numbered from 0).
+CREATE TABLE payroll_ytd (
+    year            INTEGER NOT NULL,
+    employee_id     INTEGER NOT NULL,
+    payroll_item_id INTEGER NOT NULL,
+    period_type     INTEGER NOT NULL,
+    period_index    INTEGER NOT NULL,
+    amount_amt      INTEGER NOT NULL,
+    wage_base_amt   INTEGER NOT NULL,
+    tips_wage_base_amt INTEGER NOT NULL,
+    istt_amt        INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (year, employee_id, payroll_item_id, period_type, period_index)
+);
+
+-- The older is a list for each name and year, kept in the slots of the payroll preferences: slot 0 to 99,
+-- a year (0 for an empty slot) and the record number of that year's lists. A list holds, for each payroll
+-- item, the amount, wage base and tips wage base of each quarter.
+CREATE TABLE payroll_ytd_ref (
+    slot       INTEGER PRIMARY KEY CHECK (slot BETWEEN 0 AND 99),
+    year       INTEGER NOT NULL,
+    record_num INTEGER NOT NULL
+);
+
+CREATE TABLE payroll_ytd_list (
+    record_num      INTEGER NOT NULL,
+    name_id         INTEGER NOT NULL,
+    payroll_item_id INTEGER NOT NULL,
+    quarter         INTEGER NOT NULL CHECK (quarter BETWEEN 1 AND 4),
+    amount_amt      INTEGER,
+    wage_base_amt   INTEGER,
+    tips_wage_base_amt INTEGER,
+    PRIMARY KEY (record_num, name_id, payroll_item_id, quarter)
 );

@@ -1,11 +1,32 @@
+#include "base/ProcessWide.h"
 #include "forms/FormParts.h"
 
 #include <standin/forms/FormScript.h>
+#include <velquin/forms/Windows.h>
+
+#include <ranges>
 
 namespace {
 
 /// Where a window's corner lies when it is in the middle of the screen.
 constexpr POINT kCenteredOrigin{440, 250};
+
+/// Oldest first.
+using OpenWindows = std::vector<FormWinTag*>;
+
+/// Counts a window as open for as long as it lives.
+class OpenWindow {
+public:
+    explicit OpenWindow(FormWinTag& window) : m_window(&window) {
+        standin::ProcessWide<OpenWindows>().push_back(m_window);
+    }
+    OpenWindow(const OpenWindow&) = delete;
+    OpenWindow& operator=(const OpenWindow&) = delete;
+    ~OpenWindow() { std::erase(standin::ProcessWide<OpenWindows>(), m_window); }
+
+private:
+    FormWinTag* m_window;
+};
 
 }  // namespace
 
@@ -25,6 +46,7 @@ FormObjId FormWinCreate(HINSTANCE module, LayoutId layout, FormWinProcPtr proced
         return kCancelButton;
     if (SubTabTag* tabs = window.form.Tabs()) tabs->ActivateStartTab();
     window.form.Send(FormEvent::Opened);
+    const OpenWindow open(window);
 
     if (!window.result) standin::FormScript::Present(standin::FormDriver(window.form));
     if (!window.result && !options.modal) window.form.Send(FormEvent::Deactivated);
@@ -49,4 +71,18 @@ FormWinTag* FormWinHandleFromWindow(HWND window) { return static_cast<FormWinTag
 bool ClientToScreen(HWND window, POINT* point) {
     if (window) *point = {point->x + window->origin.x, point->y + window->origin.y};
     return window != nullptr;
+}
+
+void WaitForWindowsToClose() {}
+
+FormWinTag* WMFrontChildWindow() {
+    for (FormWinTag* window : std::views::reverse(standin::ProcessWide<OpenWindows>()))
+        if (!window->result) return window;
+    return nullptr;
+}
+
+bool CloseAllWindows() {
+    for (FormWinTag* window : standin::ProcessWide<OpenWindows>())
+        if (!window->result) window->AskToClose(kCancelButton);
+    return !WMFrontChildWindow();
 }

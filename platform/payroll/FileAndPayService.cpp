@@ -3,8 +3,8 @@
 #include <velquin/base/Clock.h>
 #include <velquin/base/Strings.h>
 #include <velquin/company/DQEWrapper.h>
+#include <velquin/payroll/BusinessObjects.h>
 #include <velquin/payroll/EFiledForms.h>
-#include <velquin/payroll/TaxFormTemplates.h>
 
 #include <algorithm>
 
@@ -49,7 +49,7 @@ void SynchroniseFileAndPay() {
     VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(filings);
     for (const VelPayrollTaxForm& filing : filings)
         if (!IsFinalState(filing.GetEfpFilingStatus()))
-            AnswerEFiledForm(filing.GetRecordId(), "AgencyAck", AgencyAckNumberFor(filing.GetRecordId()), {});
+            AnswerTaxForm(filing.GetRecordId(), "AgencyAck", AgencyAckNumberFor(filing.GetRecordId()), {});
 
     const DateType32 today = GetSystemDate();
     for (const TransPtrType payment : EPayments()) {

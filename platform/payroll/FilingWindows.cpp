@@ -23,8 +23,8 @@ std::string Line(const standin::EFileEvent& event) {
 
 void FileAndPayRejectionDialog::Create(std::int32_t id, Subject subject) {
     if (subject == Subject::Filing) {
-        const std::optional<standin::EFiledForm> filing =
-            standin::EFiledFormOf(static_cast<RecordNumber>(id));
+        const std::optional<VelPayrollTaxForm::Fields> filing =
+            standin::TaxFormOf(static_cast<RecordNumber>(id));
         const bool rejected = filing && filing->status.View().ends_with("Reject");
         standin::TheUser().Tell(standin::MessageKind::Information,
                                 rejected ? "The filing was rejected: " + std::string(filing->message.View())

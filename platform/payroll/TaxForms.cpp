@@ -1,148 +1,181 @@
-#include "base/EmbeddedFiles.h"
 #include "base/ProcessWide.h"
 #include "company/Sql.h"
-#include "windows/NativePath.h"
 
 #include <standin/company/CompanyFile.h>
-#include <standin/forms/User.h>
-#include <velquin/base/Clock.h>
-#include <velquin/base/Folders.h>
-#include <velquin/base/Notify.h>
-#include <velquin/base/Strings.h>
-#include <velquin/payroll/PayrollFormProcessor.h>
-#include <velquin/payroll/TaxForms.h>
-
-#include <toml++/toml.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
+#include <standin/company/PaymentRules.h>
+#include <standin/payroll/TaxForms.h>
+#include <velquin/base/Xml.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 namespace {
 
-constexpr std::string_view kCatalogue = "resources/payroll/tax_forms.toml";
-constexpr const char* kHistoryFolder = "TaxFormHistory";
+using standin::Sql;
 
-std::optional<StateType> StateOfCode(std::string_view code) {
-    if (code.empty()) return StateType::Federal;
-    for (int state = 1; state < kStateCount; ++state)
-        if (StateNameFromStateType(static_cast<StateType>(state)).View() == code)
-            return static_cast<StateType>(state);
-    return std::nullopt;
+constexpr const char* kSource = "taxforms";
+
+Util::TString Number(std::int32_t number) { return Util::TString(std::string_view(std::to_string(number))); }
+
+template <class Record>
+HRESULT Collect(std::vector<Record>& records, const char* select,
+                const std::function<typename Record::Fields(Sql&)>& read) {
+    std::vector<Record> found;
+    const Util::Status status = standin::Guarded(
+        [&] {
+            for (Sql row(select); row.Step();) found.emplace_back(read(row));
+        },
+        kSource);
+    if (status.Failed()) return E_FAIL;
+    records.insert(records.end(), found.begin(), found.end());
+    return S_OK;
 }
-
-std::vector<PayrollFormInfo> ReadCatalogue() {
-    std::vector<PayrollFormInfo> forms;
-    const toml::table catalogue =
-        toml::parse(standin::EmbeddedFileContent(kCatalogue), std::string(kCatalogue));
-    for (const toml::node& entry : *catalogue["form"].as_array()) {
-        const toml::table& form = *entry.as_table();
-        const auto text = [&form](const char* key) {
-            return Util::TString(form[key].value_or(std::string()));
-        };
-        const std::optional<StateType> state = StateOfCode(form["state"].value_or(std::string()));
-        if (!state) throw std::logic_error("a tax form of the catalogue names no state");
-        forms.emplace_back(text("id"), *state, text("number"),
-                           Util::TString(Util::Utf8ToAnsi(text("name").View()).c_str()),
-                           static_cast<PayrollFormFileFrequency>(form["frequency"].value_or(0)));
-    }
-    return forms;
-}
-
-const std::vector<PayrollFormInfo>& Catalogue() {
-    static const std::vector<PayrollFormInfo> kForms = ReadCatalogue();
-    return kForms;
-}
-
-/// Between Init and DeleteFormsList.
-struct LoadedLists {
-    std::optional<std::map<StateType, PayrollFormList>> byState;
-};
 
 }  // namespace
 
-Util::TString PayrollFormInfo::GetFullFormDisplayName() const {
-    return StateDisplayName(m_state) + " " + m_number + " - " + m_name;
+Util::TString VelPayrollTaxForm::ToString() const {
+    return Util::XmlRecord("TaxForm", {{"id", Number(m_fields.id)},
+                                       {"name", m_fields.name},
+                                       {"agency", m_fields.agency},
+                                       {"period_end", DateToIsoString(m_fields.periodEnd)},
+                                       {"filed_on", DateToIsoString(m_fields.filedOn)},
+                                       {"status", m_fields.status}});
 }
 
-bool PayrollFormList::Init() {
-    std::map<StateType, std::vector<PayrollFormInfo>> byState;
-    for (int state = 0; state < kStateCount; ++state) byState[static_cast<StateType>(state)];
-    for (const PayrollFormInfo& form : Catalogue()) byState[form.GetFormState()].push_back(form);
-    auto& lists = standin::ProcessWide<LoadedLists>().byState.emplace();
-    for (auto& [state, forms] : byState) lists.emplace(state, PayrollFormList(std::move(forms)));
-    return true;
+Util::TString VelPayrollTaxFormTemplate::ToString() const {
+    return Util::XmlRecord("TaxFormTemplate", {{"id", Number(static_cast<std::int32_t>(m_id))},
+                                               {"form_template", m_formTemplateRulesId},
+                                               {"submit_method", m_submitMethodRulesId},
+                                               {"frequency", m_frequencyRulesId}});
 }
 
-const PayrollFormList* PayrollFormList::GetFormListByState(StateType state) {
-    const auto& lists = standin::ProcessWide<LoadedLists>().byState;
-    if (!lists) return nullptr;
-    const auto found = lists->find(state);
-    return found == lists->end() ? nullptr : &found->second;
+HRESULT VelPayrollTaxFormBusinessObject::GetCollection(std::vector<VelPayrollTaxForm>& forms) const {
+    return Collect<VelPayrollTaxForm>(
+        forms,
+        "SELECT tax_form_id, name, agency, period_end_date, filed_date, status, tax_form_template_id, "
+        "period_begin_date, confirmation_code, agency_ack_number, message FROM payroll_tax_form "
+        "ORDER BY filed_date, tax_form_id",
+        [](Sql& row) {
+            return VelPayrollTaxForm::Fields{
+                row.Get<std::int32_t>(0),  row.Get<Util::TString>(1), row.Get<Util::TString>(2),
+                row.Get<DateType32>(3),    row.Get<DateType32>(4),    row.Get<Util::TString>(5),
+                row.Get<RecordNumber>(6),  row.Get<DateType32>(7),    row.Get<Util::TString>(8),
+                row.Get<Util::TString>(9), row.Get<Util::TString>(10)};
+        });
 }
 
-void PayrollFormList::DeleteFormsList() { standin::ProcessWide<LoadedLists>().byState.reset(); }
+// Templates ---------------------------------------------------------------------------------------------
 
-const PayrollFormInfo* PayrollFormList::GetFormInfoByFormId(const Util::TString& id) {
-    for (const PayrollFormInfo& form : Catalogue())
-        if (Util::EqualIgnoringCase(form.GetFormId(), id)) return &form;
-    return nullptr;
+namespace {
+
+constexpr const char* kSelectTemplates =
+    "SELECT tax_form_template_id, rules_form_template_id, rules_submit_method_id, rules_frequency_id "
+    "FROM payroll_tax_form_template";
+
+HRESULT Verdict(bool accepted) { return accepted ? S_OK : E_INVALIDARG; }
+
+HRESULT Run(const std::function<void()>& work) {
+    if (!standin::IsCompanyFileOpen()) return E_FAIL;
+    return standin::Guarded(work, kSource).Succeeded() ? S_OK : E_FAIL;
 }
 
-const PayrollFormInfo* PayrollFormList::GetFormInfo(int index) const {
-    return index >= 0 && index < GetNumForms() ? &m_forms[index] : nullptr;
-}
+}  // namespace
 
-void PayrollFormProcessor::ProcessForms(SelectType /*select*/) {
-    standin::TellHostWouldOpen("the form " + std::string(m_form.GetFullFormDisplayName().View()) +
-                               " to be filled in");
-    // The user files it, and a copy is kept, as the application does.
-    const std::filesystem::path folder(standin::NativePath(
-        TaxFormDataManager::GetTaxFormHistoryDirectoryForForm(m_form.GetFormId(), true).c_str()));
-    const Util::TString name =
-        Util::FormatString("%04d%02d%02d_%s.pdf", GetSystemDate().GetYear(), GetSystemDate().GetMonth(),
-                           GetSystemDate().GetDay(), m_form.GetFormId().c_str());
-    std::ofstream(folder / name.c_str()) << "%PDF-1.4\n% " << m_form.GetFullFormDisplayName().c_str() << "\n";
-    CNotify<CNotifyPayrollFormsProcessed>::NotifyAll({});
-}
+/// One row of kSelectTemplates.
+struct VelPayrollTaxFormTemplateBusinessObject::Row {
+    static void Read(Sql& row, VelPayrollTaxFormTemplate& form) {
+        form.m_id = row.Get<RecordNumber>(0);
+        form.m_formTemplateRulesId = row.Get<Util::TString>(1);
+        form.m_submitMethodRulesId = row.Get<Util::TString>(2);
+        form.m_frequencyRulesId = row.Get<Util::TString>(3);
+    }
+};
 
-bool CanOpenProcessForms() { return standin::IsCompanyFileOpen(); }
-
-void CheckForPayrollOverflowError() {}
-
-Util::TString TaxFormDataManager::GetTaxFormHistoryRootDirectory(bool create) {
-    const Util::TString root = GetStartupDir() + kHistoryFolder;
-    if (create) std::filesystem::create_directories(standin::NativePath(root.c_str()));
-    return root;
-}
-
-Util::TString TaxFormDataManager::GetTaxFormHistoryDirectoryForForm(const Util::TString& formId,
-                                                                    bool create) {
-    const Util::TString folder = GetTaxFormHistoryRootDirectory(false) + "\\" + formId;
-    if (create) std::filesystem::create_directories(standin::NativePath(folder.c_str()));
-    return folder;
-}
-
-namespace DMFormsUser {
-
-Util::Status IDBFormsUser::Update() {
-    bool updated = false;
-    const Util::Status status = standin::Guarded([&] {
-        updated = standin::Sql("UPDATE user_form SET is_shown = ? WHERE user_id = ? AND form_id = ?", m_show,
-                               m_user, m_form)
-                      .Run() > 0;
+HRESULT VelPayrollTaxFormTemplateBusinessObject::GetCollection(
+    std::vector<VelPayrollTaxFormTemplate>& forms) const {
+    return Run([&] {
+        forms.clear();
+        for (Sql row(std::string(kSelectTemplates) + " ORDER BY tax_form_template_id"); row.Step();)
+            Row::Read(row, forms.emplace_back());
     });
-    return status.Failed() || updated ? status
-                                      : Util::Status::Failure("The user has no choice of this form.");
 }
 
-Util::Status IDBFormsUser::Add() {
-    return standin::Guarded([&] {
-        standin::Sql("INSERT INTO user_form (user_id, form_id, is_shown) VALUES (?, ?, ?)", m_user, m_form,
-                     m_show)
+HRESULT VelPayrollTaxFormTemplateBusinessObject::GetData(RecordNumber id,
+                                                         VelPayrollTaxFormTemplate& form) const {
+    bool found = false;
+    const HRESULT result = Run([&] {
+        Sql row(std::string(kSelectTemplates) + " WHERE tax_form_template_id = ?", id);
+        found = row.Step();
+        if (found) Row::Read(row, form);
+    });
+    if (FAILED(result)) return result;
+    return found ? S_OK : E_INVALIDARG;
+}
+
+HRESULT VelPayrollTaxFormTemplateBusinessObject::Save(VelPayrollTaxFormTemplate& form) {
+    return Run([&] {
+        if (form.m_id == 0) {
+            Sql("INSERT INTO payroll_tax_form_template DEFAULT VALUES").Run();
+            Sql added("SELECT last_insert_rowid()");
+            added.Step();
+            form.m_id = added.Get<RecordNumber>(0);
+        }
+        Sql("UPDATE payroll_tax_form_template SET rules_form_template_id = ?, rules_submit_method_id = ?, "
+            "rules_frequency_id = ? WHERE tax_form_template_id = ?",
+            form.m_formTemplateRulesId, form.m_submitMethodRulesId, form.m_frequencyRulesId, form.m_id)
             .Run();
     });
 }
 
-}  // namespace DMFormsUser
+HRESULT VelPayrollTaxFormTemplateBusinessObject::ValidateFormTemplateRulesId(
+    const Util::TString& formTemplateId) {
+    standin::PaymentRules* rules = standin::GetPaymentRules();
+    return Verdict(!rules || rules->HasFormTemplate(formTemplateId));
+}
+
+HRESULT VelPayrollTaxFormTemplateBusinessObject::ValidateSubmitMethodRulesId(
+    const Util::TString& formTemplateId, const Util::TString& methodId) {
+    standin::PaymentRules* rules = standin::GetPaymentRules();
+    return Verdict(!rules || methodId.IsEmpty() || rules->HasFormSubmitMethod(formTemplateId, methodId));
+}
+
+HRESULT VelPayrollTaxFormTemplateBusinessObject::ValidateFrequencyRulesId(const Util::TString& formTemplateId,
+                                                                          const Util::TString& frequencyId) {
+    standin::PaymentRules* rules = standin::GetPaymentRules();
+    return Verdict(!rules || frequencyId.IsEmpty() || rules->HasFormFrequency(formTemplateId, frequencyId));
+}
+
+VelPayrollTaxFormBusinessObject& VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject() {
+    return standin::ProcessWide<VelPayrollTaxFormBusinessObject>();
+}
+
+VelPayrollTaxFormTemplateBusinessObject&
+VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject() {
+    return standin::ProcessWide<VelPayrollTaxFormTemplateBusinessObject>();
+}
+
+Util::Status standin::SaveTaxForm(const VelPayrollTaxForm::Fields& form) {
+    return Guarded(
+        [&] {
+            Sql insert(
+                "INSERT OR REPLACE INTO payroll_tax_form (tax_form_id, name, agency, period_end_date, "
+                "filed_date, "
+                "status, tax_form_template_id, period_begin_date, confirmation_code, agency_ack_number, "
+                "message) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            if (form.id == 0)
+                insert.BindNull();
+            else
+                insert.Bind(form.id);
+            insert.Bind(form.name);
+            insert.Bind(form.agency);
+            insert.Bind(form.periodEnd);
+            insert.Bind(form.filedOn);
+            insert.Bind(form.status);
+            insert.Bind(form.formTemplate);
+            insert.Bind(form.periodBegin);
+            insert.Bind(form.confirmationCode);
+            insert.Bind(form.agencyAckNumber);
+            insert.Bind(form.message);
+            insert.Run();
+        },
+        kSource);
+}

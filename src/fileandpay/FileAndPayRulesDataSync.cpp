@@ -10,7 +10,7 @@
 #include <velquin/company/DBManager.h>
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/company/Preferences.h>
-#include <velquin/payroll/TaxFormTemplates.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "liabilities/LiabilityTxList.h"
 
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/FileAndPayRulesDataSync.h>
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 #include <tamsel/frame/UsageTracking.h>
@@ -36,6 +37,7 @@ Util::TString DumpDate(DateType32 date) { return DateToString(date, YearFormat::
 FilingsAndPaymentsModel::FilingsAndPaymentsModel() : m_txList(std::make_unique<LiabilityTxList>(*this)) {
     // COM runs for as long as the version manager lives.
     FileAndPayVersionManager::GetInstance();
+    FileAndPayRulesDataSync::GetInstance().SynchronizeData();
 }
 
 FilingsAndPaymentsModel::~FilingsAndPaymentsModel() {

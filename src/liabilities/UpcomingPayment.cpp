@@ -5,7 +5,7 @@
 #include <tamsel/liabilities/UpcomingPayment.h>
 
 #include <velquin/base/Strings.h>
-#include <velquin/payroll/TaxFormTemplates.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 #include <algorithm>
 #include <cstring>

@@ -8,9 +8,9 @@
 
 #include <velquin/base/Resources.h>
 #include <velquin/base/Strings.h>
+#include <velquin/payroll/BusinessObjects.h>
 #include <velquin/payroll/EFiledForms.h>
 #include <velquin/payroll/FilingWindows.h>
-#include <velquin/payroll/TaxFormTemplates.h>
 
 #include <boost/lexical_cast.hpp>
 

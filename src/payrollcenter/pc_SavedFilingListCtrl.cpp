@@ -7,7 +7,7 @@
 #include <velquin/forms/Messages.h>
 #include <velquin/forms/PdfReaders.h>
 #include <velquin/forms/Progress.h>
-#include <velquin/payroll/TaxForms.h>
+#include <velquin/payroll/PayrollForms.h>
 #include <velquin/windows/Files.h>
 #include <velquin/windows/LastError.h>
 

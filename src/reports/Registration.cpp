@@ -1,3 +1,4 @@
+#include "reports/StateCodes.h"
 #include "reports/definitions/ReportTemplates.h"
 
 #include <tamsel/reports/PayrollAxes.h>
@@ -52,12 +53,6 @@ constexpr CreateReportFuncsTag kReports[] = {
     {PayChange, VelPRptPayChangeDetail, FinishPayChangeReport, DoPayChangeRptToolbar},
 };
 
-/// In the order of their state codes.
-constexpr std::int32_t kStateRetirementReports[] = {
-    438, 439, 440, 441, 427, 437, 434, 442, 443, 444, 445, 446, 447, 448, 426, 449, 450, 451,
-    452, 435, 453, 454, 455, 456, 457, 458, 459, 460, 461, 462, 463, 464, 465, 466, 467, 468,
-    469, 425, 470, 471, 472, 473, 474, 475, 476, 477, 478, 479, 436, 480, 481, 482};
-
 template <class... Templates>
 void RegisterTemplates() {
     (DDM::ReportDefinitionManager::Instance().RegisterReport(std::make_unique<Templates>()), ...);
@@ -71,8 +66,11 @@ void RegisterStdAxes() {
 
 void RegisterStdReports() {
     for (const CreateReportFuncsTag& report : kReports) RptListAdd(&report);
-    for (const std::int32_t id : kStateRetirementReports) {
-        const CreateReportFuncsTag report{ReportType{id}, VelPRptStateRetirementDetail,
+    // In the order of their states' codes.
+    ReportType previous = ReportType::None;
+    for (const StateCode& state : StateCodes()) {
+        if (std::exchange(previous, state.report) == state.report) continue;
+        const CreateReportFuncsTag report{state.report, VelPRptStateRetirementDetail,
                                           FinishStateRetirementReport, DoPayrollStateTxRptToolbar};
         RptListAdd(&report);
     }

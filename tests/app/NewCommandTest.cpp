@@ -41,6 +41,9 @@ TEST(NewCommand, WritesTheSameRowsForTheSameArguments) {
 
     EXPECT_THAT(RunSql(first.Path("company.db"), "SELECT COUNT(*) FROM es_paycheck_header"),
                 ElementsAre("52"));
+    // Each file has an identity of its own.
+    for (const TempFolder* home : {&first, &second})
+        RunSql(home->Path("company.db"), "UPDATE preferences SET file_guid = ''");
     for (const std::string& table :
          RunSql(first.Path("company.db"), "SELECT name FROM sqlite_schema WHERE type = 'table'")) {
         const std::string select = "SELECT * FROM " + table;

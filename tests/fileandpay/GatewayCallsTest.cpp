@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace standin;
 using testing::ElementsAre;
@@ -165,6 +166,7 @@ TEST_F(GatewayTest, ARequestThatCannotBeWrittenWholeIsNotSent) {
         EXPECT_THAT(log.Lines().front().context.where.function_name(),
                     HasSubstr("IEFPTransactionProcessorAdapter::SubmitPayment"));
         EXPECT_STREQ(log.Lines().front().context.source, "fileandpaypayrollgatewayui");
+        for (const char* secret : kSecrets) EXPECT_THAT(WhatWasKept(), testing::Not(HasSubstr(secret)));
     }
 
     IEFPPaymentAdapter payment;
@@ -177,6 +179,26 @@ TEST_F(GatewayTest, ARequestThatCannotBeWrittenWholeIsNotSent) {
     EXPECT_EQ(faults.CountOf("raw_Add"), 0);
     EXPECT_EQ(index, -1);
     EXPECT_EQ(IEFPSubcategoryListAdapter(lines.GetIEFPSubcategoryListPtr()).GetCount(), 0);
+}
+
+TEST_F(GatewayTest, AnEnrolmentReachesTheComponentAndIsAcknowledged) {
+    IEFPEnrollmentAdapter enrollment;
+    ASSERT_EQ(processor.CreateEFPEnrollment(enrollment), S_OK);
+    enrollment.SetAgencyCode("CA-EDD");
+    enrollment.SetAgencyDescription("Employment Development Department");
+    enrollment.SetTransactionId("E-1");
+    enrollment.SetEnrollmentGroupId("G-7");
+    enrollment.SetPayload("<enrol/>");
+    IEFPTransactionResponseAdapter response;
+    EXPECT_EQ(processor.SubmitEnrollment(Credentials(), enrollment, response), S_OK);
+
+    EXPECT_EQ(response.GetStatusCode(), "AgencyAck");
+    EXPECT_EQ(response.GetTransactionType(), FileAndPayTransactionType::Enrollment);
+    EXPECT_EQ(response.GetTransactionId(), "E-1");
+    const IEFPEnrollmentAdapter held(IEFPEnrollmentAdapter(enrollment).GetIEFPEnrollmentPtr());
+    EXPECT_EQ(held.GetAgencyDescription(), "Employment Development Department");
+    EXPECT_EQ(held.GetEnrollmentGroupId(), "G-7");
+    EXPECT_EQ(held.GetPayload(), "<enrol/>");
 }
 
 TEST_F(GatewayTest, ARequestWithoutAnObjectGoesAsNoneAndTheComponentAnswers) {
@@ -354,6 +376,38 @@ TEST_F(GatewayTest, SynchronizeGivesTheAnswersAfterATokenAlsoFromAnotherProcess)
     for (const char* secret : kSecrets) EXPECT_THAT(WhatWasKept(), testing::Not(HasSubstr(secret)));
 }
 
+TEST_F(GatewayTest, ASubmissionWaitsForAnotherUserWhoIsKeepingAnAnswer) {
+    IEFPTransactionResponseAdapter response;
+    ASSERT_EQ(processor.SubmitPayment(Credentials(), FullPayment(BalType::Compose(25)), response), S_OK);
+
+    // The other user holds the answers for a moment: long enough for this submission to meet the lock.
+    const std::string answers = host.CompanyPath() + ".gateway";
+    std::jthread other([&] {
+        RunSql(answers,
+               "BEGIN IMMEDIATE; INSERT INTO vendor_payment VALUES ('held', 0);"
+               "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000000) "
+               "SELECT count(*) FROM n; ROLLBACK;");
+    });
+    while (!std::filesystem::exists(answers + "-journal")) std::this_thread::yield();
+
+    const std::int64_t before = response.GetTokenId();
+    EXPECT_EQ(processor.SubmitPayment(Credentials(), FullPayment(BalType::Compose(25)), response), S_OK);
+    other.join();
+    EXPECT_EQ(response.GetStatusCode(), "AgencyAck");
+    EXPECT_EQ(response.GetTokenId(), before + 1);
+}
+
+TEST_F(GatewayTest, AnAnswerThatCannotBeKeptIsAFailedSubmission) {
+    std::filesystem::create_directory(host.CompanyPath() + ".gateway");
+    IEFPTransactionResponseAdapter response;
+    EXPECT_EQ(processor.SubmitPayment(Credentials(), FullPayment(BalType::Compose(25)), response), E_FAIL);
+    EXPECT_EQ(response.GetStatusCode(), "");
+    EXPECT_THAT(log.Texts(), ElementsAre("Failed when calling raw_SubmitPayment: \"Unspecified error\""));
+
+    IEFPTransactionResponseListAdapter responses;
+    EXPECT_EQ(processor.Synchronize(Credentials(), 0, responses), E_FAIL);
+}
+
 TEST_F(GatewayTest, AFilingCarriesItsBytesWhichStayTheirOwners) {
     const char form[] = {'%', 'P', 'D', 'F', 0, 1};
     SAFEARRAY* bytes = nullptr;
@@ -436,6 +490,12 @@ TEST_F(VendorPaymentTest, APaymentWithSplitsIsSentAndVoided) {
     Util::TString guid = "kept";
     EXPECT_EQ(associated.Item(1, guid), S_OK);
     EXPECT_EQ(guid, "SPLIT-2");
+    EXPECT_EQ(associated.Item(2, guid), DISP_E_BADINDEX);
+    EXPECT_EQ(guid, "SPLIT-2");
+    EXPECT_THAT(log.Texts(), ElementsAre("Failed when calling raw_Item: \"Invalid index.\""));
+    EXPECT_THAT(log.Lines().front().context.where.function_name(),
+                HasSubstr("ITransactionGuidListAdapter::Item"));
+    log.Clear();
 
     ITransactionGuidListAdapter voids;
     voids.Add("PAY-1", index);
@@ -453,15 +513,28 @@ TEST_F(VendorPaymentTest, APaymentWithSplitsIsSentAndVoided) {
     for (const char* secret : kSecrets) EXPECT_THAT(WhatWasKept(), testing::Not(HasSubstr(secret)));
 }
 
-TEST_F(VendorPaymentTest, ASenderThatCannotBeWrittenWholeSendsNothing) {
+TEST_F(VendorPaymentTest, ASenderOrAPaymentThatCannotBeWrittenWholeIsNotSent) {
     IPaymentInfoListAdapter payments;
     IVendorPaymentTransactionResponseAdapter response;
+    IPaymentInfoAdapter payment;
+    IPayeeInfoAdapter payee;
+    IAddressInfoAdapter address;
+    address.SetCity("Springfield");
+    payee.SetAddressInfo(address);
+    payment.SetPayeeInfo(payee);
     faults.Fail("put_City", E_ACCESSDENIED);
+
+    // The city is the address's, in the sender and in the payee of the payment.
     EXPECT_EQ(vendors.SendPaymentToVendor(Sender(), payments, response), E_ACCESSDENIED);
     EXPECT_EQ(faults.CountOf("raw_SendPaymentToVendor"), 0);
-    EXPECT_THAT(log.Texts(),
-                ElementsAre("Failed when calling raw_SendPaymentToVendor: \"Access is denied.\""));
+    std::int32_t index = -1;
+    EXPECT_EQ(payments.Add(payment, index), E_ACCESSDENIED);
+    EXPECT_EQ(faults.CountOf("raw_Add"), 0);
+    EXPECT_EQ(index, -1);
+    EXPECT_THAT(log.Texts(), ElementsAre("Failed when calling raw_SendPaymentToVendor: \"Access is denied.\"",
+                                         "Failed when calling raw_Add: \"Access is denied.\""));
     EXPECT_STREQ(log.Lines().front().context.source, "pspgatewayserviceadapter");
+    EXPECT_THAT(log.Lines().back().context.where.function_name(), HasSubstr("IPaymentInfoListAdapter::Add"));
 }
 
 TEST_F(VendorPaymentTest, WithoutAProcessorTheAddressIsRefused) {

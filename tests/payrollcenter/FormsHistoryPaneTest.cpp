@@ -5,8 +5,8 @@
 #include <tamsel/payrollcenter/CDashPayFormsHistory.h>
 
 #include <standin/forms/PdfReaders.h>
-#include <velquin/payroll/EFiledForms.h>
-#include <velquin/payroll/TaxFormTemplates.h>
+#include <standin/payroll/TaxForms.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 #include <filesystem>
 
@@ -82,15 +82,16 @@ protected:
                                                      {4, "AgencyReject", "Totals do not match."},
                                                      {7, "EFESubmit", ""}}) {
             const DateType32 end = DateSub(CreateDate(1, month, 2024), 1);
-            const RecordNumber filing =
-                standin::AddEFiledForm({.formTemplate = form941.GetID(),
-                                        .periodBegin = DateAddMonths(DateAdd(end, 1), -3),
-                                        .periodEnd = end,
-                                        .filedAt = 1700000000 + month * 86400 * 30,
-                                        .status = "EFESubmit",
-                                        .confirmationCode = "EF"});
-            standin::AnswerEFiledForm(filing, status, status == std::string("AgencyAck") ? "123" : "",
-                                      message);
+            standin::SaveTaxForm({.name = "Form 941",
+                                  .agency = "IRS",
+                                  .periodEnd = end,
+                                  .filedOn = DateAdd(end, 20),
+                                  .status = status,
+                                  .formTemplate = form941.GetID(),
+                                  .periodBegin = DateAddMonths(DateAdd(end, 1), -3),
+                                  .confirmationCode = "EF",
+                                  .agencyAckNumber = status == std::string("AgencyAck") ? "123" : "",
+                                  .message = message});
         }
     }
 };

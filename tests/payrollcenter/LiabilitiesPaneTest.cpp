@@ -12,7 +12,7 @@
 #include <standin/forms/FormScript.h>
 #include <velquin/company/TransTag.h>
 #include <velquin/forms/FormWin.h>
-#include <velquin/payroll/TaxFormTemplates.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;

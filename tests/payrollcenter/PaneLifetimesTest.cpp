@@ -11,8 +11,8 @@
 #include <velquin/company/CPaySchedule.h>
 #include <velquin/company/TransactionEvents.h>
 #include <velquin/forms/Menu.h>
+#include <velquin/payroll/PayrollForms.h>
 #include <velquin/payroll/ServiceEvents.h>
-#include <velquin/payroll/TaxForms.h>
 
 #include <algorithm>
 

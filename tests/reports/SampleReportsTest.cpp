@@ -64,6 +64,18 @@ TEST_F(SampleReports, TheLiabilityBalancesAgreeWithPlainSql) {
     EXPECT_THAT(balances, testing::UnorderedElementsAreArray(expected));
 }
 
+TEST_F(SampleReports, AStatesRetirementTotalAgreesWithPlainSql) {
+    const auto report = RunReport(ReportType{427}, kRange);
+    EXPECT_EQ(std::ranges::count(report.rows, ReportRow::Kind::Detail, &ReportRow::kind), 1);
+    EXPECT_EQ(
+        FigureOf(report, "Total", "Contribution"),
+        BalNegate(SumBySql("SELECT SUM(amount_amt) FROM es_paycheck_lineitem line JOIN payroll_item USING "
+                           "(payroll_item_id) JOIN es_paycheck_header paycheck USING (transaction_id) WHERE "
+                           "state_code = 'CALSAV' AND paycheck.period_end_date >= '2023-08-10' AND "
+                           "line.transaction_date" +
+                           kInRange)));
+}
+
 TEST_F(SampleReports, TheListingsAgreeWithPlainSql) {
     const auto total = [](ReportType type) { return FigureOf(RunReport(type, kRange), "Total", "Amount"); };
     const BalType paychecks = PaycheckLines("is_source_bool");

@@ -26,6 +26,16 @@ namespace FileAndPay {
 /// Whether a write goes on when a record inside the one being written refuses a property.
 enum class NestedFailure { Ignore, Stop };
 
+/// How an accessor hands a property over: by reference, but an array as its pointer, which it never copies.
+template <class Value>
+struct Passed {
+    using As = const Value&;
+};
+template <>
+struct Passed<SAFEARRAY*> {
+    using As = SAFEARRAY*;
+};
+
 }  // namespace FileAndPay
 
 // What each type of property is held as. The fill never reads a TextList: it travels only to the component.
@@ -60,11 +70,15 @@ enum class NestedFailure { Ignore, Stop };
     ADAPTER_IF_DATED_##Type(std::uint32_t Name##DateTime = 0;)
 
 #define ADAPTER_ACCESSORS(Name, Type, Access)                                                               \
-    TAMSEL_INLINE_API ADAPTER_VALUE_##Type const& Get##Name() const { return m_fields.Name; }               \
+    TAMSEL_INLINE_API FileAndPay::Passed<ADAPTER_VALUE_##Type>::As Get##Name() const {                      \
+        return m_fields.Name;                                                                               \
+    }                                                                                                       \
     ADAPTER_IF_DATED_##Type(                                                                                \
         TAMSEL_INLINE_API const std::uint32_t& Get##Name##DateTime() const { return m_fields.Name##DateTime; }) \
     COM_IF_WRITABLE(Access,                                                                                 \
-        TAMSEL_INLINE_API void Set##Name(ADAPTER_VALUE_##Type const& value) { m_fields.Name = value; })
+        TAMSEL_INLINE_API void Set##Name(FileAndPay::Passed<ADAPTER_VALUE_##Type>::As value) {              \
+            m_fields.Name = value;                                                                          \
+        })
 
 /// Declares, inside the class NameAdapter, all of the form but the wrapped calls.
 #define DECLARE_ADAPTER(Library, Name, BaseAdapter)                                                         \

@@ -5,7 +5,7 @@
 #include <tamsel/payrollcenter/TabbedPane.h>
 
 #include <velquin/base/Notify.h>
-#include <velquin/payroll/TaxForms.h>
+#include <velquin/payroll/PayrollForms.h>
 
 /// The pane of filed tax forms: those filed electronically on one tab, the saved copies on the other.
 class TAMSEL_API CDashPayFormsHistory : public TabbedPane, public CNotify<CNotifyPayrollFormsProcessed> {

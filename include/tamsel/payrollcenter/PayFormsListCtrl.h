@@ -2,7 +2,7 @@
 
 #include <tamsel/payrollcenter/RowList.h>
 
-#include <velquin/payroll/TaxForms.h>
+#include <velquin/payroll/PayrollForms.h>
 
 #include <bitset>
 

@@ -2,6 +2,8 @@
 #include "company/lists/ListChange.h"
 #include "company/lists/StoredList.h"
 
+#include <velquin/base/LogFile.h>
+#include <velquin/base/Xml.h>
 #include <velquin/company/CAbstractEdListElement.h>
 
 using standin::LockFile;
@@ -39,6 +41,17 @@ EdListRow& CAbstractEdListElement::ChangeRow() {
 
 std::vector<CAbstractEdListElement::FieldText> CAbstractEdListElement::DescribeFields() const {
     return StoredList::Of(m_list).Describe(m_recNum, Row());
+}
+
+void CAbstractEdListElement::DumpAllElements(EdListTag* list, const Util::TString& path,
+                                             std::int32_t /*flags*/) {
+    if (!list) return;
+    for (const RecordNumber recNum : list->Select()) {
+        std::vector<Util::XmlField> fields;
+        for (const FieldText& field : CAbstractEdListElement(list->GetType(), recNum).DescribeFields())
+            fields.push_back({field.name, field.text});
+        DumpToFile(path, Util::XmlRecord("Element", fields));
+    }
 }
 
 bool CAbstractEdListElement::AcquireWriteLock(LockReturnInfoType* info) {

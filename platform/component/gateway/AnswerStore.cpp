@@ -5,6 +5,7 @@
 
 #include <standin/company/CompanyFile.h>
 #include <velquin/base/Strings.h>
+#include <velquin/windows/Com.h>
 
 #include <SQLiteCpp/Transaction.h>
 
@@ -45,6 +46,8 @@ CREATE TABLE IF NOT EXISTS vendor_payment (
 )";
 
 constexpr const char* kInMemory = ":memory:";
+/// How long a submission waits for another user's to be kept, as the company file does.
+constexpr int kBusyTimeoutMs = 10'000;
 
 struct OpenStore {
     std::string path;
@@ -56,12 +59,23 @@ SQLite::Database& Store() {
     const std::string path = IsCompanyFileOpen() ? Connection::Current().Path() + ".gateway" : kInMemory;
     OpenStore& open = ProcessWide<OpenStore>();
     if (!open.database || open.path != path) {
-        open.database =
-            std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        open.database = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                           kBusyTimeoutMs);
         open.database->exec(kSchema);
         open.path = path;
     }
     return *open.database;
+}
+
+/// Runs `work` on the store. A store that fails makes the entry fail: no exception of its own may reach
+/// the caller of the component.
+template <class Work>
+auto OnStore(const Work& work) {
+    try {
+        return work(Store());
+    } catch (const SQLite::Exception&) {
+        throw _com_error(E_FAIL);
+    }
 }
 
 void BindOptional(SQLite::Statement& statement, int index, const std::optional<std::string>& text) {
@@ -71,10 +85,7 @@ void BindOptional(SQLite::Statement& statement, int index, const std::optional<s
         statement.bind(index);
 }
 
-}  // namespace
-
-void KeepAnswer(GatewayAnswer& answer) {
-    SQLite::Database& store = Store();
+void Keep(SQLite::Database& store, GatewayAnswer& answer) {
     // Taken at once, so that two processes never give out one token.
     SQLite::Transaction transaction(store, SQLite::TransactionBehavior::IMMEDIATE);
     SQLite::Statement next(store, "SELECT COALESCE(MAX(token), 0) + 1 FROM answer");
@@ -123,8 +134,7 @@ void KeepAnswer(GatewayAnswer& answer) {
     transaction.commit();
 }
 
-std::vector<GatewayAnswer> AnswersAfter(std::int64_t token) {
-    SQLite::Database& store = Store();
+std::vector<GatewayAnswer> ReadAfter(SQLite::Database& store, std::int64_t token) {
     std::vector<GatewayAnswer> answers;
     SQLite::Statement row(store, "SELECT * FROM answer WHERE token > ? ORDER BY token");
     row.bind(1, token);
@@ -156,16 +166,30 @@ std::vector<GatewayAnswer> AnswersAfter(std::int64_t token) {
     return answers;
 }
 
+}  // namespace
+
+void KeepAnswer(GatewayAnswer& answer) {
+    OnStore([&](SQLite::Database& store) { Keep(store, answer); });
+}
+
+std::vector<GatewayAnswer> AnswersAfter(std::int64_t token) {
+    return OnStore([&](SQLite::Database& store) { return ReadAfter(store, token); });
+}
+
 bool KeepVendorPayment(const std::string& guid) {
-    SQLite::Statement row(Store(), "INSERT OR IGNORE INTO vendor_payment VALUES (?, 0)");
-    row.bind(1, guid);
-    return row.exec() == 1;
+    return OnStore([&](SQLite::Database& store) {
+        SQLite::Statement row(store, "INSERT OR IGNORE INTO vendor_payment VALUES (?, 0)");
+        row.bind(1, guid);
+        return row.exec() == 1;
+    });
 }
 
 bool VoidVendorPayment(const std::string& guid) {
-    SQLite::Statement row(Store(), "UPDATE vendor_payment SET voided = 1 WHERE guid = ? AND voided = 0");
-    row.bind(1, guid);
-    return row.exec() == 1;
+    return OnStore([&](SQLite::Database& store) {
+        SQLite::Statement row(store, "UPDATE vendor_payment SET voided = 1 WHERE guid = ? AND voided = 0");
+        row.bind(1, guid);
+        return row.exec() == 1;
+    });
 }
 
 }  // namespace standin

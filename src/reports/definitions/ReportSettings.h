@@ -70,9 +70,11 @@ void Apply(ReportDefTag* definition, const ReportSettings& first, const More&...
 
 using ColumnList = std::initializer_list<ColumnId>;
 
-/// Chooses the columns and gives the definition its dictionary.
+/// Chooses the columns and gives the definition its dictionary, even when a column cannot be chosen, so that
+/// what adjusts the dictionary afterwards always finds it.
 inline bool DefineColumns(ReportDefTag* definition, ColumnList columns) {
-    return SetMemTxDict(definition, columns) && DefineStdTxDict(definition);
+    const bool chosen = SetMemTxDict(definition, columns);
+    return DefineStdTxDict(definition) != nullptr && chosen;
 }
 
 inline constexpr std::uint32_t kTotals = TransDictEntry::kSubtotalled | TransDictEntry::kTotalled;

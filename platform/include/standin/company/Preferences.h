@@ -32,6 +32,9 @@ struct Preferences {
     std::int16_t serverNextEmployeeId = 0;
     std::uint32_t serverNextPayrollTxId = 0;
     std::uint32_t serverNextPaycheckId = 0;
+
+    /// Of workers' compensation: the premium part of overtime pay is no wage that premiums are charged on.
+    bool excludesOvertimePremium = false;
 };
 
 /// Blank while no company is open.

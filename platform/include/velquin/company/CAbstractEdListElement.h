@@ -53,6 +53,8 @@ public:
 
     /// The record number, the name and every other field, for dumps.
     std::vector<FieldText> DescribeFields() const;
+    /// Appends a record of a data dump to the file for each element of the list, in list order.
+    static void DumpAllElements(EdListTag* list, const Util::TString& path, std::int32_t flags);
 
     /// Keeps other users from changing the element, and takes in what they have saved. Lock first, then set.
     bool AcquireWriteLock(LockReturnInfoType* info = nullptr);

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <velquin/base/Log.h>
+#include <velquin/base/TString.h>
 
 namespace DBMgr {
+
+struct FileMetaData {
+    /// Tells this company file from every other.
+    Util::TString guid;
+};
 
 /// The manager of the open company file.
 class IDBFileMgr {
@@ -10,6 +16,8 @@ public:
     virtual ~IDBFileMgr() = default;
     /// Whether the file can be written to.
     virtual bool IsReady() const = 0;
+    /// What was said of the file when it was made.
+    virtual FileMetaData GetFileMetaData() const = 0;
 };
 
 enum class ErrorHandlerCodes {

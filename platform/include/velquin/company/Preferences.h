@@ -34,6 +34,10 @@ public:
     std::int16_t GetServerNextEmployeeID() const;
     std::uint32_t GetServerNextPayrollTxID() const;
     std::uint32_t GetServerNextPayCheckID() const;
+
+    /// Slot 0 to 99 of the year-to-date lists: a year, or 0 for an empty slot, and its lists' record number.
+    std::int32_t GetYTDRefsYear(int slot) const;
+    RecordNumber GetYTDRefsRecNum(int slot) const;
 };
 
 // Null while no company is open. A handle that was kept stays usable, and then reads as blank.

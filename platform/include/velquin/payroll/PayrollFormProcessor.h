@@ -2,7 +2,7 @@
 
 // The payroll core's workflow that files a tax form and pays with it in one submission.
 
-#include <velquin/payroll/TaxForms.h>
+#include <velquin/payroll/PayrollForms.h>
 
 class UpcomingPayment;
 

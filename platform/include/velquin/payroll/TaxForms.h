@@ -1,107 +1,95 @@
 #pragma once
 
-#include <velquin/base/Status.h>
-#include <velquin/company/StateType.h>
+// The payroll tax forms that the company has filed, and the templates of the forms that it files. A template
+// names the file-and-pay rules' form template, submit method and filing frequency.
+
+#include <velquin/base/Date.h>
+#include <velquin/base/TString.h>
+#include <velquin/company/RecordNumber.h>
+#include <velquin/windows/Types.h>
 
 #include <vector>
 
-// The payroll tax forms that the application can fill in, file and save.
-
-namespace VelEnumerations {
-enum class PayrollFormFileFrequency : std::int32_t {
-    None = 0,
-    Any = 1,
-    Annually = 2,
-    Quarterly = 3,
-    Monthly = 4,
-    Daily = 5
-};
-}  // namespace VelEnumerations
-using VelEnumerations::PayrollFormFileFrequency;
-
-class PayrollFormInfo {
+class VelPayrollTaxForm {
 public:
-    PayrollFormInfo() = default;
-    PayrollFormInfo(Util::TString id, StateType state, Util::TString number, Util::TString name,
-                    PayrollFormFileFrequency frequency)
-        : m_id(std::move(id)),
-          m_state(state),
-          m_number(std::move(number)),
-          m_name(std::move(name)),
-          m_frequency(frequency) {}
+    struct Fields {
+        std::int32_t id = 0;
+        Util::TString name;
+        Util::TString agency;
+        DateType32 periodEnd;
+        DateType32 filedOn;
+        Util::TString status;
 
-    /// Such as "W2INTRV1": it names the form everywhere, and its folder of saved filings.
-    const Util::TString& GetFormId() const { return m_id; }
-    StateType GetFormState() const { return m_state; }
-    /// Such as "941".
-    const Util::TString& GetFormNbr() const { return m_number; }
-    const Util::TString& GetFormName() const { return m_name; }
-    PayrollFormFileFrequency GetFileFrequency() const { return m_frequency; }
-    /// As in "Federal 941 - Employer's Quarterly Federal Tax Return".
-    Util::TString GetFullFormDisplayName() const;
+        // Of a form filed electronically. The status is then a key such as "AgencyAck".
+        RecordNumber formTemplate = 0;
+        DateType32 periodBegin;
+        Util::TString confirmationCode;
+        Util::TString agencyAckNumber;
+        /// Such as the reason for a rejection.
+        Util::TString message;
+    };
+
+    explicit VelPayrollTaxForm(Fields fields) : m_fields(std::move(fields)) {}
+
+    const Fields& GetFields() const { return m_fields; }
+    RecordNumber GetRecordId() const { return static_cast<RecordNumber>(m_fields.id); }
+    RecordNumber GetFormTemplateId() const { return m_fields.formTemplate; }
+    const Util::TString& GetEfpFilingStatus() const { return m_fields.status; }
+    DateType32 GetPeriodBeginDate() const { return m_fields.periodBegin; }
+    DateType32 GetPeriodEndDate() const { return m_fields.periodEnd; }
+    const Util::TString& GetConfirmationCode() const { return m_fields.confirmationCode; }
+    const Util::TString& GetAgencyAckNum() const { return m_fields.agencyAckNumber; }
+    /// One record of a data dump.
+    Util::TString ToString() const;
 
 private:
-    Util::TString m_id;
-    StateType m_state = StateType::Federal;
-    Util::TString m_number;
-    Util::TString m_name;
-    PayrollFormFileFrequency m_frequency = PayrollFormFileFrequency::None;
+    Fields m_fields;
 };
 
-/// The forms of one state, in the order of the catalogue.
-class PayrollFormList {
+class VelPayrollTaxFormTemplate {
 public:
-    /// Loads the catalogue. False when it cannot be read.
-    static bool Init();
-    /// Null before Init, and for a number that is no state.
-    static const PayrollFormList* GetFormListByState(StateType state);
-    /// Lets go of what Init loaded; a later Init loads it again.
-    static void DeleteFormsList();
-    /// Null for an id that the catalogue does not have. Needs no Init.
-    static const PayrollFormInfo* GetFormInfoByFormId(const Util::TString& id);
+    RecordNumber GetID() const { return m_id; }
+    const Util::TString& GetFormTemplateRulesId() const { return m_formTemplateRulesId; }
+    const Util::TString& GetSubmitMethodRulesId() const { return m_submitMethodRulesId; }
+    const Util::TString& GetFrequencyRulesId() const { return m_frequencyRulesId; }
 
-    explicit PayrollFormList(std::vector<PayrollFormInfo> forms) : m_forms(std::move(forms)) {}
+    void SetFormTemplateRulesId(const Util::TString& id) { m_formTemplateRulesId = id; }
+    void SetSubmitMethodRulesId(const Util::TString& id) { m_submitMethodRulesId = id; }
+    void SetFrequencyRulesId(const Util::TString& id) { m_frequencyRulesId = id; }
 
-    int GetNumForms() const { return static_cast<int>(m_forms.size()); }
-    /// Null past the end.
-    const PayrollFormInfo* GetFormInfo(int index) const;
+    /// One record of a data dump.
+    Util::TString ToString() const;
 
 private:
-    std::vector<PayrollFormInfo> m_forms;
+    friend class VelPayrollTaxFormTemplateBusinessObject;
+
+    RecordNumber m_id = 0;
+    Util::TString m_formTemplateRulesId;
+    Util::TString m_submitMethodRulesId;
+    Util::TString m_frequencyRulesId;
 };
 
-/// False, after telling the user why, when the forms cannot be worked on now.
-bool CanOpenProcessForms();
-/// Tells the user when the company has more paychecks than the forms can take without the service.
-void CheckForPayrollOverflowError();
-
-/// Where the filings of each form are kept: a folder for each form, named after its id.
-namespace TaxFormDataManager {
-Util::TString GetTaxFormHistoryRootDirectory(bool create);
-Util::TString GetTaxFormHistoryDirectoryForForm(const Util::TString& formId, bool create);
-}  // namespace TaxFormDataManager
-
-/// Notification: tax forms were filled in, and perhaps saved.
-struct CNotifyPayrollFormsProcessed {};
-
-/// The tax forms that each user has put on, or taken off, their list.
-namespace DMFormsUser {
-
-class IDBFormsUser {
+class VelPayrollTaxFormBusinessObject {
 public:
-    void SetUserId(std::int16_t user) { m_user = user; }
-    void SetFormIdent(const char* form) { m_form = form; }
-    void SetShowForm(bool show) { m_show = show; }
+    /// Appends every filed form, oldest first. Negative when they cannot be read.
+    HRESULT GetCollection(std::vector<VelPayrollTaxForm>& forms) const;
+};
 
-    /// Fails when the user has no choice of the form yet.
-    Util::Status Update();
-    /// Fails when the user has one already.
-    Util::Status Add();
+class VelPayrollTaxFormTemplateBusinessObject {
+public:
+    /// Every template of the company, in the order in which they were added. E_FAIL without a company.
+    HRESULT GetCollection(std::vector<VelPayrollTaxFormTemplate>& forms) const;
+    /// Reads the template of the given id. E_INVALIDARG when there is none.
+    HRESULT GetData(RecordNumber id, VelPayrollTaxFormTemplate& form) const;
+    /// Adds a template that has no id yet, and gives it one; or writes back one that has.
+    HRESULT Save(VelPayrollTaxFormTemplate& form);
+
+    // Each answers S_OK, or E_INVALIDARG for an id that the rules do not know. An empty submit method or
+    // frequency is yet to be chosen, and passes.
+    HRESULT ValidateFormTemplateRulesId(const Util::TString& formTemplateId);
+    HRESULT ValidateSubmitMethodRulesId(const Util::TString& formTemplateId, const Util::TString& methodId);
+    HRESULT ValidateFrequencyRulesId(const Util::TString& formTemplateId, const Util::TString& frequencyId);
 
 private:
-    std::int16_t m_user = 0;
-    Util::TString m_form;
-    bool m_show = false;
+    struct Row;
 };
-
-}  // namespace DMFormsUser

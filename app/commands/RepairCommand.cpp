@@ -1,0 +1,97 @@
+#include "app/Console.h"
+#include "app/FormPrinter.h"
+#include "app/commands/Commands.h"
+
+#include <tamsel/diagnostics/PayrollDataSync.h>
+
+#include <standin/forms/FormScript.h>
+#include <standin/payroll/Restrictions.h>
+#include <velquin/forms/FormWin.h>
+
+#include <algorithm>
+
+namespace velhost {
+namespace {
+
+using standin::FormDriver;
+
+constexpr FormObjId kFixButton = 129;
+constexpr FormObjId kStatus = 130;
+
+/// What a person at the tool does: reads the information, looks for damaged transactions and, if asked
+/// to, removes them. The status line changes only when a search or a removal has run.
+class RepairSteps {
+public:
+    RepairSteps(bool fix, bool csv) : m_fix(fix), m_csv(csv) {}
+
+    void operator()(const FormDriver& window) {
+        if (!m_csv)
+            for (const std::string& line : TextLines(window)) PrintMessage(line);
+        window.SelectTab("Damaged");
+        const std::string before = window.Text(kStatus);
+        window.Click("Find");
+        if (window.Text(kStatus) == before) return Fail(window, "the search for damaged transactions failed");
+        Show(window);
+        if (m_fix && window.IsEnabled(kFixButton)) Fix(window);
+        if (window.IsOpen()) window.Click(kCancelButton);
+    }
+
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    void Fix(const FormDriver& window) {
+        if (!standin::TheUser().Confirm("Remove these damaged transactions?"))
+            return Fail(window, "nothing was removed");
+        window.Click("Fix");
+        if (!AllRemoved(window)) return Fail(window, "the damaged transactions could not be removed");
+        Show(window);
+    }
+
+    static bool AllRemoved(const FormDriver& window) {
+        const std::vector<std::string> states = window.List().ColumnTexts(window.ColumnNamed("Status"));
+        return std::ranges::all_of(states, [](const std::string& state) { return state == "DELETED"; });
+    }
+
+    void Show(const FormDriver& window) const {
+        if (window.List().rows.empty())
+            PrintMessage(window.Text(kStatus));
+        else
+            PrintForm(window, m_csv);
+    }
+
+    void Fail(const FormDriver& window, std::string why) {
+        m_failure = std::move(why);
+        window.Click(kCancelButton);
+    }
+
+    bool m_fix;
+    bool m_csv;
+    std::string m_failure;
+};
+
+void Repair(Host& host, const Arguments& arguments) {
+    host.ClosePane();
+    host.OpenCompany();
+    // The host opens the tool only once support staff have given the support password.
+    standin::SuspendRestrictions();
+    if (!CanLaunchPayrollDataSyncTool()) throw velhost::Failure("the data sync tool may not open now");
+
+    RepairSteps steps(arguments.Has("--fix"), host.GetSettings().csv);
+    {
+        const standin::FormScript script([&](const FormDriver& window) { steps(window); });
+        LaunchPayrollDataSyncTool();
+    }
+    if (!steps.Failure().empty()) throw velhost::Failure(steps.Failure());
+}
+
+}  // namespace
+
+Command RepairCommand() {
+    using enum Parameter::Kind;
+    return {"repair",
+            "Back up the company, then find its damaged paychecks and liability payments",
+            {{"--fix", Flag, "Remove them too, once confirmed (see --yes)"}},
+            Repair};
+}
+
+}  // namespace velhost

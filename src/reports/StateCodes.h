@@ -1,0 +1,15 @@
+#pragma once
+
+#include <velquin/reports/ReportIds.h>
+
+#include <span>
+
+/// The state retirement report of a state's programme, and the code by which the programme's payroll items
+/// are known.
+struct StateCode {
+    ReportType report;
+    const char* code;
+};
+
+/// In the order of the codes. A report that has two codes has them next to each other, its first the older.
+std::span<const StateCode> StateCodes();

@@ -1,0 +1,186 @@
+#include "support/PayrollTest.h"
+#include "support/Reports.h"
+
+#include <tamsel/reports.h>
+
+#include <standin/forms/AppMessages.h>
+#include <velquin/payroll/WorkersCompManager.h>
+#include <velquin/reports/ReportWindows.h>
+
+namespace {
+
+using standin::AddElement;
+using testing::ElementsAre;
+
+constexpr DateRange kMay{CreateDate(1, 5, 2024), CreateDate(31, 5, 2024)};
+
+class WorkersCompCalculator : public PayrollTest {
+protected:
+    WorkersCompCalculator() {
+        EXPECT_TRUE(carpentry.SaveRate("2024-01-01"_date, "10"_usd).Succeeded());
+        EXPECT_TRUE(carpentry.SaveRate("2024-05-15"_date, "12"_usd).Succeeded());
+    }
+
+    void PayTheMonth() const {
+        for (const DateType32 date : {"2024-05-10"_date, "2024-05-24"_date})
+            RecordPaycheck(date,
+                           {{.item = hourly, .amount = "1000"_usd, .workersCompCode = carpentry.GetRecNum()},
+                            {.item = overtime, .amount = "150"_usd, .workersCompCode = carpentry.GetRecNum()},
+                            {withholding, "-100"_usd}});
+    }
+
+    /// A line as the engine offers it.
+    TargType Line(TransPtrType id, RecordNumber item, const BalType& amount, DateType32 date = kMay.from,
+                  RecordNumber code = 0) const {
+        return TargType(TargetData{.id = id,
+                                   .date = date,
+                                   .payItem = item,
+                                   .workersCompCode = code ? code : carpentry.GetRecNum(),
+                                   .amount = amount});
+    }
+
+    const RecordNumber hourly = AddItem("Hourly", {.type = PayItemType::Hourly});
+    const RecordNumber overtime =
+        AddItem("Overtime", {.type = PayItemType::Hourly, .overtimeMultiplier = "1.5"_usd});
+    const CWorkersCompCode carpentry = AddElement<CWorkersCompCode>("5403");
+    WorkersCompManager& manager = *WorkersCompManager::GetInstance();
+    const ReportDefTag summary{.type = ReportType::WorkersCompSummary};
+};
+
+const std::vector<std::string> kFigures{"Row",     "Gross Wages", "Overtime Premium", "WC Wages",
+                                        "WC Rate", "WC Premium",  "Mod. Factor",      "Adj. WC Premium"};
+
+// By hand: a row for each rate, of two paychecks of 1,000.00 and 150.00 overtime at time and a half. Left
+// out, the premium is 50.00 a paycheck; wages at 10 and then 12 a hundred, less a tenth for the factor.
+TEST_F(WorkersCompCalculator, AMonthAcrossARateChangeWithAndWithoutTheOvertimePremium) {
+    ASSERT_TRUE(manager.SaveModFactor("2024-01-01"_date, "0.9"_usd).Succeeded());
+    PayTheMonth();
+
+    ASSERT_TRUE(manager.SetExcludeOvertimePremium(true).Succeeded());
+    EXPECT_THAT(RowTexts(RunReport(ReportType::WorkersCompSummary, kMay), kFigures),
+                ElementsAre("5403 (05/01/2024 - 05/14/2024)|1,150.00|50.00|1,100.00|10.00|110.00|0.90|99.00",
+                            "5403 (05/15/2024 - 05/31/2024)|1,150.00|50.00|1,100.00|12.00|132.00|0.90|118.80",
+                            "Total|2,300.00|100.00|2,200.00||242.00|0.90|217.80"));
+
+    ASSERT_TRUE(manager.SetExcludeOvertimePremium(false).Succeeded());
+    EXPECT_THAT(RowTexts(RunReport(ReportType::WorkersCompSummary, kMay), kFigures),
+                ElementsAre("5403 (05/01/2024 - 05/14/2024)|1,150.00|0.00|1,150.00|10.00|115.00|0.90|103.50",
+                            "5403 (05/15/2024 - 05/31/2024)|1,150.00|0.00|1,150.00|12.00|138.00|0.90|124.20",
+                            "Total|2,300.00|0.00|2,300.00||253.00|0.90|227.70"));
+}
+
+TEST_F(WorkersCompCalculator, OneCalculatorServesTheOpenReports) {
+    const ReportDefTag detail{.type = ReportType::WorkersCompDetail};
+    const ReportDefTag list{.type = ReportType::WorkersCompList};
+    const TargType line = Line(1, hourly, "100"_usd);
+
+    WorkersCompCalcHelper::End(&summary);
+    WorkersCompCalcHelper::Begin(&list);
+    EXPECT_TRUE(WorkersCompCalcHelper::GetWCWages(&line).IsEmpty()) << "The list has no calculator";
+
+    WorkersCompCalcHelper::Begin(&summary);
+    WorkersCompCalcHelper::Begin(&detail);
+    WorkersCompCalcHelper::End(&summary);
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCPremium(&line), "10"_usd);
+    EXPECT_TRUE(WorkersCompCalcHelper::GetWCPremium(nullptr).IsEmpty());
+    WorkersCompCalcHelper::End(&detail);
+    WorkersCompCalcHelper::End(&detail);
+    EXPECT_TRUE(WorkersCompCalcHelper::GetWCPremium(&line).IsEmpty());
+
+    WorkersCompCalcHelper::Begin(&detail);
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCPremium(&line), "10"_usd) << "An End too many undid this Begin";
+    WorkersCompCalcHelper::End(&detail);
+}
+
+TEST_F(WorkersCompCalculator, ALineIsWorkedOutOnceUntilTheRatesChange) {
+    WorkersCompCalcHelper::Begin(&summary);
+    const TargType line = Line(1, hourly, "200"_usd);
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCRate(&line), "10"_usd);
+
+    ASSERT_TRUE(carpentry.SaveRate("2024-04-01"_date, "11"_usd).Succeeded());
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCRate(&line), "10"_usd);
+    WorkersCompCalcHelper::MaybeSignalRefresh(EdListTypeType::PayItem);
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCPremium(&line), "20"_usd);
+    WorkersCompCalcHelper::MaybeSignalRefresh(EdListTypeType::WorkersCompCode);
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCRate(&line), "11"_usd);
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCPremium(&line), "22"_usd);
+    WorkersCompCalcHelper::End(&summary);
+}
+
+TEST_F(WorkersCompCalculator, TheFiguresOfUnusualLines) {
+    struct Case {
+        const char* name;
+        PayItemFields item;
+        BalType amount;
+        bool hasRates;
+        std::vector<BalType> expected;  // overtime premium, wages, rate, premium, factor, adjusted premium
+    };
+    ASSERT_TRUE(manager.SetExcludeOvertimePremium(true).Succeeded());
+    const Case cases[] = {
+        {"overtime at time and a half",
+         {.type = PayItemType::Hourly, .overtimeMultiplier = "1.5"_usd},
+         "150"_usd,
+         true,
+         {"50"_usd, "100"_usd, "10"_usd, "10"_usd, "1"_usd, "10"_usd}},
+        {"overtime in thirds",
+         {.type = PayItemType::Hourly, .overtimeMultiplier = "1.5"_usd},
+         "100"_usd,
+         true,
+         {"33.33"_usd, "66.67"_usd, "10"_usd, "6.667"_usd, "1"_usd, "6.667"_usd}},
+        {"a multiplier of zero",
+         {.type = PayItemType::Hourly, .overtimeMultiplier = "0"_usd},
+         "150"_usd,
+         true,
+         {"0"_usd, "150"_usd, "10"_usd, "15"_usd, "1"_usd, "15"_usd}},
+        {"a code without rates",
+         {.type = PayItemType::Hourly},
+         "150"_usd,
+         false,
+         {"0"_usd, "150"_usd, "0"_usd, "0"_usd, "1"_usd, "0"_usd}},
+    };
+    const RecordNumber noRates = AddElement<CWorkersCompCode>("8810").GetRecNum();
+    WorkersCompCalcHelper::Begin(&summary);
+    for (TransPtrType id = 1; const auto& [name, fields, amount, hasRates, expected] : cases) {
+        const TargType line =
+            Line(id++, AddItem(name, fields), amount, kMay.from, hasRates ? carpentry.GetRecNum() : noRates);
+        EXPECT_THAT(
+            (std::vector{WorkersCompCalcHelper::GetOvertimePremium(&line),
+                         WorkersCompCalcHelper::GetWCWages(&line), WorkersCompCalcHelper::GetWCRate(&line),
+                         WorkersCompCalcHelper::GetWCPremium(&line),
+                         WorkersCompCalcHelper::GetModFactorRate(&line),
+                         WorkersCompCalcHelper::GetWCAdjustedPremium(&line)}),
+            testing::ElementsAreArray(expected))
+            << name;
+    }
+    WorkersCompCalcHelper::End(&summary);
+}
+
+TEST_F(WorkersCompCalculator, AnOpenReportIsShownAgainWhenTheFactorChanges) {
+    PayTheMonth();
+    const ReportDates may = CustomDates(kMay);
+    ASSERT_NE(CreateStdReport(ReportType::WorkersCompSummary, &may), nullptr);
+    standin::ProcessAppMessages();
+    ASSERT_THAT(user.reports, testing::SizeIs(1));
+    EXPECT_EQ(FigureOf(user.reports[0], "Total", "Adj. WC Premium"), "253"_usd);
+
+    ASSERT_TRUE(manager.SaveModFactor("2024-01-01"_date, "0.8"_usd).Succeeded());
+    standin::ProcessAppMessages();
+    ASSERT_THAT(user.reports, testing::SizeIs(2));
+    EXPECT_EQ(FigureOf(user.reports[1], "Total", "Adj. WC Premium"), "202.4"_usd);
+}
+
+TEST_F(WorkersCompCalculator, AChangedFactorIsReadAtTheNextFigure) {
+    ReportDisplayTag display;
+    ReportDefTag definition{.type = ReportType::WorkersCompSummary, .display = &display};
+    const CRptModFactorHandler handler(&definition);
+    WorkersCompCalcHelper::Begin(&definition);
+    const TargType line = Line(1, hourly, "100"_usd);
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCAdjustedPremium(&line), "10"_usd);
+
+    display.statusFlags = ReportDisplayTag::kBeingBuilt;
+    ASSERT_TRUE(manager.SaveModFactor("2024-01-01"_date, "1.25"_usd).Succeeded());
+    EXPECT_EQ(WorkersCompCalcHelper::GetWCAdjustedPremium(&line), "12.5"_usd);
+    WorkersCompCalcHelper::End(&definition);
+}
+
+}  // namespace
