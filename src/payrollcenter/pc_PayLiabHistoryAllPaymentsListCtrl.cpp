@@ -6,7 +6,6 @@
 #include <velquin/base/Strings.h>
 #include <velquin/company/CAccnt.h>
 #include <velquin/company/CLiabilityCheck.h>
-#include <velquin/company/DLPEngine.h>
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/company/TargType.h>
 #include <velquin/company/Users.h>
@@ -29,13 +28,6 @@ bool HasAmount(const BalType& amount) { return !amount.IsEmpty() && !amount.IsZe
 
 bool IsToSend(const BalType& sentAmount, const CCheck& check) {
     return HasAmount(sentAmount) && check.GetOnlineState() == OnlineState::Online && !check.WasEverSent();
-}
-
-/// Whether the user may see the payee, where some names are kept from some users.
-bool MaySee(const CName& payee) {
-    if (!DLPEngine::ISDLPApplicableForType(EdListTypeType::Name)) return true;
-    const DLPEngine* engine = DLPEngine::getInstance();
-    return !engine || !payee.IsValid() || engine->IsAccessAllowed(EdListTypeType::Name, payee.GetRecNum());
 }
 
 std::unique_ptr<CLiabilityCheck> OpenCheck(TransPtrType id, const char* nullAssertion) {
@@ -69,7 +61,7 @@ std::vector<LiabPaymentHistoryRow> ReadRecentLiabilityChecks() {
     std::vector<LiabPaymentHistoryRow> rows;
     for (const CheckRef& ref : ReadRecentChecks(kLiabilityChecks)) {
         const std::unique_ptr<CLiabilityCheck> check = OpenCheck(ref.transactionId, "pLiabilityCheck");
-        if (check && MaySee(check->GetPayee())) rows.push_back(RowOf(ref.transactionId, *check));
+        if (check && UserMaySee(check->GetPayee())) rows.push_back(RowOf(ref.transactionId, *check));
     }
     return rows;
 }

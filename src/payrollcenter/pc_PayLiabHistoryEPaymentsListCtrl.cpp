@@ -10,7 +10,6 @@
 
 #include <velquin/base/Strings.h>
 #include <velquin/company/CLiabilityCheck.h>
-#include <velquin/company/DLPEngine.h>
 #include <velquin/forms/TransactionForm.h>
 #include <velquin/payroll/FilingWindows.h>
 
@@ -23,12 +22,6 @@ constexpr Util::LogChannel kLog{kSource, Util::LogLevel::Error, Util::LogEvent::
 constexpr LayoutId kColumnsResource = 8357;
 constexpr Util::TextId kAuditLinkText{10055, 11};
 constexpr const char* kEPaySubmitMethod = "EFE-EPAY";
-
-bool MaySee(const CName& payee) {
-    if (!DLPEngine::ISDLPApplicableForType(EdListTypeType::Name)) return true;
-    const DLPEngine* engine = DLPEngine::getInstance();
-    return !engine || !payee.IsValid() || engine->IsAccessAllowed(EdListTypeType::Name, payee.GetRecNum());
-}
 
 /// False when the service's rules say that an e-payment leaves the account as soon as it is received.
 bool SupportsSettlementDate(const CLiabilityCheck& check) {
@@ -89,7 +82,7 @@ void PayLiabHistoryEPaymentsListCtrl::PopulateRecentLiabilityChecksVector() {
             std::unique_ptr<CLiabilityCheck> check;
             if (FAILED(CLiabilityCheck::Create(ref.transactionId, &check))) continue;
             if (!Util::Ops::Verify(check != nullptr, "pLiabilityCheck", kSource)) continue;
-            if (MaySee(check->GetPayee())) BuildEPaymentRow(*check, ref.transactionId);
+            if (UserMaySee(check->GetPayee())) BuildEPaymentRow(*check, ref.transactionId);
         } catch (const std::bad_alloc&) {
             Util::Log(kLog)("Out of memory: the e-payments from %u on are not listed", ref.transactionId);
             break;

@@ -2,6 +2,7 @@
 
 #include <velquin/base/Clock.h>
 #include <velquin/base/Strings.h>
+#include <velquin/company/DLPEngine.h>
 
 namespace {
 
@@ -44,4 +45,10 @@ std::vector<CheckRef> ReadEPaymentChecks() {
     SelectNewestFirst(query, kLiabilityChecks);
     query.SetStatement(DQE::Header::kIsEPayment, DQE::SelectOp::Equal, std::int64_t{1});
     return Read(query);
+}
+
+bool UserMaySee(const CName& payee) {
+    if (!DLPEngine::ISDLPApplicableForType(EdListTypeType::Name)) return true;
+    const DLPEngine* engine = DLPEngine::getInstance();
+    return !engine || !payee.IsValid() || engine->IsAccessAllowed(EdListTypeType::Name, payee.GetRecNum());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <velquin/company/CName.h>
 #include <velquin/company/DQEWrapper.h>
 
 #include <array>
@@ -42,3 +43,6 @@ DateType32 HistoryStart();
 std::vector<CheckRef> ReadRecentChecks(const CheckTable& checks);
 /// Those that were paid electronically, of any date.
 std::vector<CheckRef> ReadEPaymentChecks();
+
+/// Whether the user may see the payee, where some names are kept from some users.
+bool UserMaySee(const CName& payee);
