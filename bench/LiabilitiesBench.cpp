@@ -1,5 +1,5 @@
-// What the liabilities pane costs on a large company, beside the floor: SQLite summing the paycheck lines by
-// item and date on the same file.
+// What the liabilities and payroll-history panes cost on a large company, beside the floor: SQLite summing
+// the paycheck lines by item and date on the same file.
 
 #include "app/Errors.h"
 #include "app/Host.h"
@@ -76,7 +76,19 @@ void ShowLiabilities(benchmark::State& state) {
     state.counters["peak MiB"] = PeakMebibytes();
 }
 
+/// The payrolls of the last 180 days, folded by pay period.
+void ShowPayrolls(benchmark::State& state) {
+    velhost::Host& host = LargeCompanyHost();
+    std::size_t rows = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        host.ClosePane();
+        rows = host.ShowPane(velhost::PaneNamed("payrolls")).Form().List().rows.size();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 BENCHMARK(Floor)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(ShowLiabilities)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowPayrolls)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,11 +25,18 @@ const std::vector<PaneKind>& AllPanes() {
         PaneOf<CDashWebViewer>({"web"}, PointAtPayEmployeesPage),
 
         // Employees
+        PaneOf<CDashPayDates>({"pay-dates", InOverview::Status}),
+        PaneOf<CDashPayHistory>({"payrolls", InOverview::Status}),
 
         // Liabilities
         PaneOf<CDashPayLiabScheduler>({"liabilities", InOverview::StatusAndList}),
+        PaneOf<CDashPayLiabHistory>({"payments", InOverview::Nothing, "All payments"}),
+        PaneOf<CDashPayLiabHistory>({"e-payments", InOverview::Nothing, "E-payments"}),
 
         // Forms
+        PaneOf<CDashPayForms>({"forms"}),
+        PaneOf<CDashPayFormsHistory>({"e-filings", InOverview::Nothing, "E-filings"}),
+        PaneOf<CDashPayFormsHistory>({"saved-filings", InOverview::Nothing, "Saved filings"}),
     };
     return kPanes;
 }

@@ -39,6 +39,10 @@ void AddPaychecks(const Plan& plan);
 void AddTaxForms(const Plan& plan);
 /// Pays what was due up to five weeks ago.
 void AddLiabilityPayments(const Plan& plan);
+/// What became of the e-payments: the agency accepted most, rejected one and has yet to answer the newest.
+void AddEFileHistory(const Plan& plan);
+/// What became of the tax forms that were filed: one rejected, the latest unanswered; and a copy of each.
+void AddEFiledForms(const Plan& plan);
 /// Last: the figures of the paychecks.
 void AddYearToDate(const Plan& plan);
 

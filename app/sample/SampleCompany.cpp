@@ -41,6 +41,8 @@ void AddEverything(const Plan& plan) {
     AddPaychecks(plan);
     AddTaxForms(plan);
     AddLiabilityPayments(plan);
+    AddEFileHistory(plan);
+    AddEFiledForms(plan);
     AddYearToDate(plan);
 }
 

@@ -2,6 +2,11 @@
 
 // The Payroll Centre: its panes, their lists, and the commands behind them.
 
+#include <tamsel/payrollcenter/CDashPayDates.h>
+#include <tamsel/payrollcenter/CDashPayForms.h>
+#include <tamsel/payrollcenter/CDashPayFormsHistory.h>
+#include <tamsel/payrollcenter/CDashPayHistory.h>
+#include <tamsel/payrollcenter/CDashPayLiabHistory.h>
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 #include <tamsel/payrollcenter/CDashSubscriptionStatus.h>
 #include <tamsel/payrollcenter/CDashWebViewer.h>
@@ -9,10 +14,17 @@
 #include <tamsel/payrollcenter/CSubscriptionStatus.h>
 #include <tamsel/payrollcenter/DashboardClientPane.h>
 #include <tamsel/payrollcenter/DateChangedTimer.h>
+#include <tamsel/payrollcenter/EfilingHistoryListCtrl.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/PayFormsListCtrl.h>
+#include <tamsel/payrollcenter/PayHistoryListCtrl.h>
+#include <tamsel/payrollcenter/PayLiabHistoryAllPaymentsListCtrl.h>
+#include <tamsel/payrollcenter/PayLiabHistoryEPaymentsListCtrl.h>
 #include <tamsel/payrollcenter/PayLiabilityReminderEvent.h>
+#include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 #include <tamsel/payrollcenter/PayrollCenter.h>
 #include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/payrollcenter/SavedFilingListCtrl.h>
 #include <tamsel/payrollcenter/SchedLiabListCtrl.h>
 #include <tamsel/payrollcenter/Status.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>

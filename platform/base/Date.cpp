@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -107,4 +108,12 @@ std::optional<DateType32> StringToDate(std::string_view text, DateFormat format)
     const DateType32 date = format == DateFormat::Iso ? CreateDate(third, second, first)
                                                       : CreateDate(second, first, century + third);
     return LegalDate(date) ? std::optional(date) : std::nullopt;
+}
+
+DateType32 DateAndTimeToDate(std::int64_t secondsSince1970) {
+    if (secondsSince1970 == 0) return {};
+    const auto time = static_cast<std::time_t>(secondsSince1970);
+    std::tm local{};
+    if (!localtime_r(&time, &local)) return {};
+    return CreateDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }

@@ -352,7 +352,13 @@ CREATE TABLE payroll_tax_form (
     agency          TEXT NOT NULL,
     period_end_date TEXT,
     filed_date      TEXT,
-    status          TEXT NOT NULL
+    status          TEXT NOT NULL,
+    -- Of a form filed electronically.
+    tax_form_template_id INTEGER NOT NULL DEFAULT 0,
+    period_begin_date    TEXT,
+    confirmation_code    TEXT,
+    agency_ack_number    TEXT,
+    message              TEXT
 );
 
 -- Year-to-date figures, as the payroll keeps them up from its paychecks, in two stores that must agree. The

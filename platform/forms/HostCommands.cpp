@@ -1,5 +1,6 @@
 #include <standin/forms/Commands.h>
 #include <standin/forms/User.h>
+#include <standin/payroll/FileAndPayService.h>
 
 namespace standin {
 namespace {
@@ -30,7 +31,6 @@ constexpr HostWindow kHostWindows[] = {
     {"velw:AfterTheFact", "the after-the-fact payroll window"},
     {"velw:check_print_from_menu", "the window that prints checks", "Account"},
     {"velw:employee_domain", "the Employee Centre"},
-    {"velw:fileandpay_sync", "a connection to the file-and-pay service"},
     {"velw:launch_nonscheduled_payroll", "an unscheduled payroll"},
     {"velw:launch_pad2", "the payroll setup interview"},
     {"velw:pay_schedules", "the list of pay schedules"},
@@ -58,6 +58,11 @@ void InstallHostCommands() {
     for (const HostWindow& window : kHostWindows)
         InstallCommand(window.command, Util::TString("Open ") + window.name,
                        [&window](const CArguments& arguments) { return Announce(window, arguments); });
+    InstallCommand("velw:fileandpay_sync", "Synchronise with the file-and-pay service",
+                   [](const CArguments& /*arguments*/) {
+                       SynchroniseFileAndPay();
+                       return VelCommand::kDone;
+                   });
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #include "base/ProcessWide.h"
 
 #include <standin/forms/User.h>
+#include <velquin/company/CPaySchedule.h>
 #include <velquin/payroll/PayrollCommands.h>
 #include <velquin/payroll/ServicePages.h>
 #include <velquin/payroll/ServiceRecord.h>
@@ -39,6 +40,11 @@ void DoPayrollSignup() { ShowPage("the payroll options page"); }
 
 void DoViewPayroll() { ShowPage("the payroll activity page"); }
 
+void DoViewDdStatus(DateType32 periodEnd) {
+    ShowPage("the direct deposit status of the payroll for the period ending " +
+             DateToString(periodEnd, YearFormat::Preferred));
+}
+
 void DoDDXSell(const Util::TString& accessPoint) {
     CTrackCode::SetTrackCode(accessPoint);
     ShowPage("the direct deposit page");
@@ -51,6 +57,10 @@ bool VelPayDoCommand(PayrollCommand command) {
         return true;
     }
     return false;
+}
+
+void VelDoScheduledPayEmployee(const CPaySchedule& schedule) {
+    standin::TellHostWouldOpen("the scheduled payroll of " + std::string(schedule.GetName().View()));
 }
 
 void VelPayrollUpdate() { UpdatePayrollInfoEx(WhatClassicService()); }

@@ -37,12 +37,15 @@ Util::TString VelPayrollTaxFormTemplate::ToString() const {
 HRESULT VelPayrollTaxFormBusinessObject::GetCollection(std::vector<VelPayrollTaxForm>& forms) const {
     return standin::CollectRows<VelPayrollTaxForm>(
         forms,
-        "SELECT tax_form_id, name, agency, period_end_date, filed_date, status FROM payroll_tax_form "
+        "SELECT tax_form_id, name, agency, period_end_date, filed_date, status, tax_form_template_id, "
+        "period_begin_date, confirmation_code, agency_ack_number, message FROM payroll_tax_form "
         "ORDER BY filed_date, tax_form_id",
         [](Sql& row) {
-            return VelPayrollTaxForm::Fields{row.Get<std::int32_t>(0),  row.Get<Util::TString>(1),
-                                             row.Get<Util::TString>(2), row.Get<DateType32>(3),
-                                             row.Get<DateType32>(4),    row.Get<Util::TString>(5)};
+            return VelPayrollTaxForm::Fields{
+                row.Get<std::int32_t>(0),  row.Get<Util::TString>(1), row.Get<Util::TString>(2),
+                row.Get<DateType32>(3),    row.Get<DateType32>(4),    row.Get<Util::TString>(5),
+                row.Get<RecordNumber>(6),  row.Get<DateType32>(7),    row.Get<Util::TString>(8),
+                row.Get<Util::TString>(9), row.Get<Util::TString>(10)};
         },
         kSource);
 }
@@ -140,7 +143,12 @@ VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject() {
 Util::Status standin::SaveTaxForm(const VelPayrollTaxForm::Fields& form) {
     return Guarded(
         [&] {
-            Sql insert("INSERT INTO payroll_tax_form VALUES (?, ?, ?, ?, ?, ?)");
+            Sql insert(
+                "INSERT OR REPLACE INTO payroll_tax_form (tax_form_id, name, agency, period_end_date, "
+                "filed_date, "
+                "status, tax_form_template_id, period_begin_date, confirmation_code, agency_ack_number, "
+                "message) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             if (form.id == 0)
                 insert.BindNull();
             else
@@ -150,6 +158,11 @@ Util::Status standin::SaveTaxForm(const VelPayrollTaxForm::Fields& form) {
             insert.Bind(form.periodEnd);
             insert.Bind(form.filedOn);
             insert.Bind(form.status);
+            insert.Bind(form.formTemplate);
+            insert.Bind(form.periodBegin);
+            insert.Bind(form.confirmationCode);
+            insert.Bind(form.agencyAckNumber);
+            insert.Bind(form.message);
             insert.Run();
         },
         kSource);

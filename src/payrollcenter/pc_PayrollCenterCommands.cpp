@@ -6,6 +6,7 @@
 #include <velquin/forms/Messages.h>
 #include <velquin/forms/VelCommand.h>
 #include <velquin/payroll/PayrollCommands.h>
+#include <velquin/reports/ReportWindows.h>
 #include <velquin/windows/Shell.h>
 
 namespace PayrollCenter {
@@ -88,12 +89,40 @@ public:
     }
 };
 
+/// Opens a report of the report manager's menus.
+class ReportVelCommands : public VelCommand {
+public:
+    ReportVelCommands(const char* name, std::int32_t reportId) : VelCommand(name), m_reportId(reportId) {}
+
+    std::int32_t Execute(const CArguments& /*arguments*/, const VelCommandMap* /*commands*/) const override {
+        RptMgrDoCommand(m_reportId);
+        return kDone;
+    }
+
+private:
+    const std::int32_t m_reportId;
+};
+
+class ShowPayrollSummaryReportCommand final : public ReportVelCommands {
+public:
+    ShowPayrollSummaryReportCommand()
+        : ReportVelCommands("velw:ShowPayrollSummaryReportCommand", ReportCommand::kPayrollSummary) {}
+};
+
+class ShowPayrollDetailViewReportCommand final : public ReportVelCommands {
+public:
+    ShowPayrollDetailViewReportCommand()
+        : ReportVelCommands("velw:ShowPayrollDetailViewReportCommand", ReportCommand::kPayrollDetailReview) {}
+};
+
 class PayrollCenterInitMod final : public CNotify<CNotifyInitMod> {
     void OnNotify(const CNotifyInitMod* /*initialised*/) override {
         VelCommands.Add(std::make_unique<OpenFileFromShellCommand>());
         VelCommands.Add(std::make_unique<TerminateCheckVelCommand>());
         VelCommands.Add(std::make_unique<NextDayPayrollCommand>());
         VelCommands.Add(std::make_unique<InvokeVelsPayDoCommand>());
+        VelCommands.Add(std::make_unique<ShowPayrollSummaryReportCommand>());
+        VelCommands.Add(std::make_unique<ShowPayrollDetailViewReportCommand>());
     }
 };
 

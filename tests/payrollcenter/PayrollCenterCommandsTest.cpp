@@ -4,6 +4,7 @@
 #include <tamsel/frame/VelPLock.h>
 #include <tamsel/payrollcenter/PayrollCenter.h>
 
+#include <standin/forms/AppMessages.h>
 #include <standin/forms/Commands.h>
 #include <standin/forms/FormScript.h>
 #include <standin/payroll/Subscription.h>
@@ -11,6 +12,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 namespace {
 
@@ -50,6 +52,16 @@ TEST_F(PayrollCenterCommands, OpenTheNextDayPayrollWindow) {
 
     EXPECT_EQ(Run("velw:next_day_payroll"), 51);
     EXPECT_EQ(script.WindowCount(), 1);
+}
+
+TEST_F(PayrollCenterCommands, OpenTheirReports) {
+    EXPECT_EQ(Run("velw:ShowPayrollSummaryReportCommand"), 0);
+    EXPECT_EQ(Run("velw:ShowPayrollDetailViewReportCommand"), 0);
+    standin::ProcessAppMessages();
+
+    ASSERT_THAT(user.reports, SizeIs(2));
+    EXPECT_THAT(user.reports[0].header.at(0).c_str(), HasSubstr("Payroll Summary"));
+    EXPECT_THAT(user.reports[1].header.at(0).c_str(), HasSubstr("Payroll Detail Review"));
 }
 
 TEST_F(PayrollCenterCommands, SynchroniseOnlyUnderThePayrollLock) {

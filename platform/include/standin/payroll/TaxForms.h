@@ -5,7 +5,7 @@
 
 namespace standin {
 
-/// An id of 0 takes the next free one.
+/// An id of 0 takes the next free one; another id replaces the form that has it.
 Util::Status SaveTaxForm(const VelPayrollTaxForm::Fields& form);
 
 }  // namespace standin

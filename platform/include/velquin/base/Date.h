@@ -58,6 +58,11 @@ bool LegalDate(DateType32 date);
 /// Zero for a month that does not exist.
 int DaysInMonth(int month, int year);
 Weekday DayOfWeek(DateType32 date);
+/// Monday to Friday: the host's calendar keeps no bank holidays.
+inline bool DateIsBusinessDay(DateType32 date) {
+    const Weekday day = DayOfWeek(date);
+    return day != kSaturday && day != kSunday;
+}
 /// The Julian day number: the difference of two is their distance in days. Zero for an illegal date.
 std::int32_t Date2JDate(DateType32 date);
 
@@ -85,6 +90,8 @@ constexpr DateType32 BeginningOfYear(DateType32 date) { return CreateDate(1, 1, 
 enum class YearFormat { Short = 0, Long = 1, Preferred = 2 };
 /// Empty for the null date.
 Util::TString DateToString(DateType32 date, YearFormat format);
+/// The local date of a time in seconds since 1970, UTC; the null date for 0.
+DateType32 DateAndTimeToDate(std::int64_t secondsSince1970);
 /// YYYY-MM-DD; empty for the null date.
 Util::TString DateToIsoString(DateType32 date);
 

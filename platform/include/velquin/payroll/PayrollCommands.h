@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class CPaySchedule;
+
 /// The commands of the host's payroll menus. A menu may hand on a number that has no name here.
 enum class PayrollCommand : std::int32_t {
     UnscheduledPayroll = 715,
@@ -15,3 +17,6 @@ bool VelPayDoCommand(PayrollCommand command);
 
 /// Fetches the payroll service's updates.
 void VelPayrollUpdate();
+
+/// Runs the next payroll of the schedule.
+void VelDoScheduledPayEmployee(const CPaySchedule& schedule);

@@ -21,6 +21,14 @@ std::int32_t GetWKRBrandName(ServiceLevel level, Util::TString& brand);
 
 struct SubscriptionDrivenBehaviors {
     static bool ShouldDDStatusShowAsDisk() { return WhatClassicService() == FSService::Disk; }
+    /// Every paycheck is sent to the service, which pays and files the taxes.
+    static bool DisplayToSendStatusforAssisted() {
+        return PSTestServiceStatus(PSService::TaxService, PSStatus::Active);
+    }
+    /// Direct deposit paychecks are sent to the service.
+    static bool DisplayToSendStatusforDD() {
+        return PSTestServiceStatus(PSService::DirectDeposit, PSStatus::Active);
+    }
 };
 
 }  // namespace EmployeeManagement

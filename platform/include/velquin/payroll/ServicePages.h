@@ -1,6 +1,6 @@
 #pragma once
 
-#include <velquin/base/TString.h>
+#include <velquin/base/Date.h>
 
 // The payroll service's pages and windows. Each call returns when its page has been dealt with.
 
@@ -18,3 +18,5 @@ void DoPayrollSignup();
 void DoViewPayroll();
 /// Offers direct deposit to a user who came from `accessPoint`.
 void DoDDXSell(const Util::TString& accessPoint);
+/// Where the direct deposits of the payroll of that pay period are.
+void DoViewDdStatus(DateType32 periodEnd);

@@ -19,11 +19,26 @@ public:
         DateType32 periodEnd;
         DateType32 filedOn;
         Util::TString status;
+
+        // Of a form filed electronically. The status is then a key such as "AgencyAck".
+        RecordNumber formTemplate = 0;
+        DateType32 periodBegin;
+        Util::TString confirmationCode;
+        Util::TString agencyAckNumber;
+        /// Such as the reason for a rejection.
+        Util::TString message;
     };
 
     explicit VelPayrollTaxForm(Fields fields) : m_fields(std::move(fields)) {}
 
     const Fields& GetFields() const { return m_fields; }
+    RecordNumber GetRecordId() const { return static_cast<RecordNumber>(m_fields.id); }
+    RecordNumber GetFormTemplateId() const { return m_fields.formTemplate; }
+    const Util::TString& GetEfpFilingStatus() const { return m_fields.status; }
+    DateType32 GetPeriodBeginDate() const { return m_fields.periodBegin; }
+    DateType32 GetPeriodEndDate() const { return m_fields.periodEnd; }
+    const Util::TString& GetConfirmationCode() const { return m_fields.confirmationCode; }
+    const Util::TString& GetAgencyAckNum() const { return m_fields.agencyAckNumber; }
     /// One record of a data dump.
     Util::TString ToString() const;
 

@@ -2,5 +2,22 @@
 
 // Paths may use `\` or `/` as their separator.
 
+/// A path that is not there leaves ERROR_FILE_NOT_FOUND as the last error.
 bool PathFileExistsA(const char* path);
 bool CopyFileA(const char* from, const char* to, bool failIfExists);
+
+/// A search of a folder's entries.
+struct FindFileTag;
+using HFIND = FindFileTag*;
+
+struct WIN32_FIND_DATAA {
+    char cFileName[260];
+    bool isFolder;
+};
+
+/// `pattern` is a folder followed by `\*`. Null, with ERROR_FILE_NOT_FOUND, when the folder has no entries or
+/// is none. Otherwise `data` holds the first entry; "." and ".." are left out.
+HFIND FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
+/// False after the last entry.
+bool FindNextFileA(HFIND search, WIN32_FIND_DATAA* data);
+void FindClose(HFIND search);

@@ -1,0 +1,57 @@
+#include "app/sample/Aspects.h"
+
+#include <standin/company/EFileHistory.h>
+#include <standin/payroll/FileAndPayService.h>
+#include <velquin/company/DQEWrapper.h>
+
+#include <stdexcept>
+
+namespace velhost::sample {
+namespace {
+
+/// The service answers within days.
+constexpr int kDaysToSubmit = 1;
+constexpr int kDaysToAcknowledge = 3;
+/// Counted from the newest: this one the agency turned down, and the newest one it has yet to answer.
+constexpr std::size_t kRejected = 2;
+
+std::vector<std::pair<TransPtrType, DateType32>> EPaymentsNewestFirst() {
+    DQEWrapper query;
+    query.SetTrans(DQE::Table::LiabilityPayments);
+    query.SetSelect(DQE::LiabilityPayment::kTransactionId);
+    query.SetSelect(DQE::LiabilityPayment::kDate);
+    query.SetStatement(DQE::LiabilityPayment::kIsEPayment, DQE::SelectOp::Equal, std::int64_t{1});
+    query.SetSorting(DQE::LiabilityPayment::kDate, DQE::SortDir::Descending);
+    if (query.DoQuery().Failed()) throw std::runtime_error("cannot read the e-payments");
+    std::vector<std::pair<TransPtrType, DateType32>> payments;
+    for (const DQE::IDBResultSetRow& row : query.Rows())
+        payments.emplace_back(row.GetTransPtrType(0), row.GetDateType(1));
+    return payments;
+}
+
+void Add(TransPtrType payment, const standin::EFileEvent& event) {
+    if (const Util::Status added = standin::AddEFileEvent(payment, event); added.Failed())
+        throw std::runtime_error(added.Reason());
+}
+
+}  // namespace
+
+void AddEFileHistory(const Plan& /*plan*/) {
+    const auto payments = EPaymentsNewestFirst();
+    for (std::size_t newest = 0; newest < payments.size(); ++newest) {
+        const auto [payment, date] = payments[newest];
+        const Util::TString reference = standin::EPaymentReference(payment);
+        Add(payment, {DateAdd(date, kDaysToSubmit), "AgencySubmit", reference, {}, {}});
+        const DateType32 answered = DateAdd(date, kDaysToAcknowledge);
+        if (newest == kRejected)
+            Add(payment, {answered,
+                          "AgencyReject",
+                          reference,
+                          {},
+                          "The employer identification number does not match the agency's records."});
+        else if (newest > 0)
+            Add(payment, {answered, "AgencyAck", reference, standin::AgencyAckNumberFor(payment), {}});
+    }
+}
+
+}  // namespace velhost::sample

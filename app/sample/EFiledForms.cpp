@@ -1,0 +1,65 @@
+#include "app/Errors.h"
+#include "app/sample/Aspects.h"
+
+#include <standin/payroll/FileAndPayService.h>
+#include <standin/payroll/TaxForms.h>
+#include <velquin/base/Strings.h>
+#include <velquin/payroll/BusinessObjects.h>
+#include <velquin/payroll/PayrollForms.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace velhost::sample {
+namespace {
+
+constexpr const char* kQuarterlyForm = "FED-941";
+/// The same form in the catalogue of the forms that the application fills in.
+constexpr const char* kSavedForm = "941";
+constexpr int kMonthsInQuarter = 3;
+/// Counted from the newest filing: the agency turned this one down.
+constexpr std::size_t kRejected = 2;
+
+RecordNumber TemplateOf(const char* rulesId) {
+    std::vector<VelPayrollTaxFormTemplate> forms;
+    VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().GetCollection(forms);
+    for (const VelPayrollTaxFormTemplate& form : forms)
+        if (form.GetFormTemplateRulesId() == rulesId) return form.GetID();
+    throw Failure("the sample has no form template " + std::string(rulesId));
+}
+
+/// As the application keeps a filed form: a PDF file in the form's folder.
+void SaveCopy(const char* formId, DateType32 filed) {
+    std::string folder = TaxFormDataManager::GetTaxFormHistoryDirectoryForForm(formId, true).c_str();
+    std::ranges::replace(folder, '\\', '/');
+    const Util::TString name =
+        Util::FormatString("%04d%02d%02d_%s.pdf", filed.GetYear(), filed.GetMonth(), filed.GetDay(), formId);
+    std::ofstream(std::filesystem::path(folder) / name.c_str()) << "%PDF-1.4\n% Form " << formId << "\n";
+}
+
+}  // namespace
+
+void AddEFiledForms(const Plan& /*plan*/) {
+    std::vector<VelPayrollTaxForm> forms;
+    if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(forms)))
+        throw Failure("the filed tax forms cannot be read");
+    const RecordNumber quarterly = TemplateOf(kQuarterlyForm);
+    for (std::size_t index = 0; index < forms.size(); ++index) {
+        VelPayrollTaxForm::Fields form = forms[index].GetFields();
+        const std::size_t newest = forms.size() - 1 - index;
+        form.formTemplate = quarterly;
+        form.periodBegin = DateAdd(DateAddMonths(form.periodEnd, -kMonthsInQuarter), 1);
+        form.periodBegin = CreateDate(1, form.periodBegin.GetMonth(), form.periodBegin.GetYear());
+        form.confirmationCode =
+            Util::FormatString("EF%04d%02d", form.periodEnd.GetYear(), form.periodEnd.GetMonth());
+        form.status = newest == 0 ? "EFESubmit" : newest == kRejected ? "AgencyReject" : "AgencyAck";
+        form.agencyAckNumber =
+            form.status == "AgencyAck" ? standin::AgencyAckNumberFor(form.id) : Util::TString();
+        form.message = newest == kRejected ? "The totals of the quarter do not match the deposits." : "";
+        Require(standin::SaveTaxForm(form));
+        SaveCopy(kSavedForm, form.filedOn);
+    }
+}
+
+}  // namespace velhost::sample

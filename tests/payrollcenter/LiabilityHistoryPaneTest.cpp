@@ -1,0 +1,136 @@
+#include "app/panes/OpenPane.h"
+#include "app/panes/Panes.h"
+#include "support/PayrollTest.h"
+
+#include <tamsel/payrollcenter/CDashPayLiabHistory.h>
+
+#include <standin/company/EFileHistory.h>
+#include <standin/company/Users.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+using AllColumn = PayLiabHistoryAllPaymentsListCtrl::ColumnIndex;
+using EColumn = PayLiabHistoryEPaymentsListCtrl::ColumnIndex;
+
+class LiabilityHistoryPane : public PayrollTest {
+protected:
+    TransPtrType Pay(DateType32 date, const char* amount, bool isEPayment = false, bool toPrint = false) {
+        standin::LiabilityCheck check =
+            MakeLiabilityCheck("2024-05-01"_date, "2024-05-31"_date, {{withholding, Amount(amount)}});
+        check.date = date;
+        check.isEPayment = isEPayment;
+        check.settlementDate = isEPayment ? DateAdd(date, 3) : DateType32();
+        check.view = isEPayment ? TVIEW_EFPLIABCHECK : TVIEW_LIABCHECK;
+        check.state.toBePrinted = toPrint;
+        return standin::Record(check);
+    }
+    static BalType Amount(const char* text) { return operator""_usd(text, std::strlen(text)); }
+
+    standin::DrawnList Payments() { return host.ShowPane(velhost::PaneNamed("payments")).Form().List(); }
+    standin::DrawnList EPayments() { return host.ShowPane(velhost::PaneNamed("e-payments")).Form().List(); }
+};
+
+TEST_F(LiabilityHistoryPane, ListsTheLastHundredAndEightyDaysNewestFirst) {
+    Pay("2023-12-12"_date, "50");
+    Pay("2023-12-13"_date, "60");
+    Pay(kToday, "70", /*isEPayment=*/true);
+    Pay("2024-05-15"_date, "80", false, /*toPrint=*/true);
+
+    const standin::DrawnList list = Payments();
+    EXPECT_THAT(list.ColumnTexts(AllColumn::kDate), ElementsAre("06/10/2024", "05/15/2024", "12/13/2023"));
+    EXPECT_THAT(list.ColumnTexts(AllColumn::kMethod), ElementsAre("E-Payment", "Check", "Check"));
+    EXPECT_THAT(list.ColumnTexts(AllColumn::kStatus), ElementsAre("Done", "To Print", "Done"));
+    EXPECT_THAT(list.RowTexts(1), ElementsAre("05/15/2024", "Check", "To Print", "", "05/31/2024", "Treasury",
+                                              "Federal Withholding", "Checking", "80.00"));
+}
+
+TEST_F(LiabilityHistoryPane, LeavesOutPayeesThatTheUserMayNotSee) {
+    const auto secret = standin::AddElement<CName>("Secret Agency", {.type = NameType::Vendor});
+    Pay(kToday, "70", /*isEPayment=*/true);
+    standin::LiabilityCheck hidden =
+        MakeLiabilityCheck("2024-05-01"_date, "2024-05-31"_date, {{withholding, "90"_usd}});
+    hidden.payee = secret.GetRecNum();
+    hidden.isEPayment = true;
+    hidden.view = TVIEW_EFPLIABCHECK;
+    standin::Record(hidden);
+    ASSERT_TRUE(standin::AddUser("Clerk", {.deniedRecords = {secret}}).Succeeded());
+    ASSERT_TRUE(standin::LogIn("Clerk").Succeeded());
+
+    EXPECT_THAT(Payments().ColumnTexts(AllColumn::kPayee), ElementsAre("Treasury"));
+    EXPECT_THAT(EPayments().ColumnTexts(EColumn::kAmount), ElementsAre("70.00"));
+}
+
+TEST_F(LiabilityHistoryPane, AnEPaymentIsAcceptedOnRefreshAndARejectionOpens) {
+    const TransPtrType accepted = Pay("2024-06-03"_date, "70", true);
+    const TransPtrType rejected = Pay("2024-06-04"_date, "80", true);
+    standin::AddEFileEvent(accepted, {"2024-06-04"_date, "AgencySubmit", "EFP1", {}, {}});
+    standin::AddEFileEvent(rejected, {"2024-06-05"_date, "AgencyReject", "EFP2", {}, "Wrong account."});
+    const standin::FormDriver form = host.ShowPane(velhost::PaneNamed("e-payments")).Form();
+
+    EXPECT_THAT(form.List().ColumnTexts(EColumn::kStatus), ElementsAre("Agency rejected", "Agency accepted"));
+    EXPECT_THAT(form.List().ColumnTexts(EColumn::kAgencyAckNumber)[1], testing::Not(IsEmpty()));
+    form.ClickCell(0, EColumn::kStatus);
+    form.ClickCell(1, EColumn::kStatus);
+    form.ClickCell(1, EColumn::kAuditLink);
+
+    EXPECT_THAT(user.notices, ElementsAre(HasSubstr("Wrong account."), HasSubstr("AgencySubmit")));
+    EXPECT_THAT(user.notices[1], HasSubstr("AgencyAck"));
+}
+
+TEST_F(LiabilityHistoryPane, SortsEPaymentsByTheAmountShown) {
+    Pay("2024-06-03"_date, "120", true);
+    Pay("2024-06-04"_date, "80", true);
+    const standin::FormDriver form = host.ShowPane(velhost::PaneNamed("e-payments")).Form();
+
+    form.ClickHeader(EColumn::kAmount);
+    EXPECT_THAT(form.List().ColumnTexts(EColumn::kAmount), ElementsAre("80.00", "120.00"));
+    form.ClickHeader(EColumn::kAmount);
+    EXPECT_THAT(form.List().ColumnTexts(EColumn::kAmount), ElementsAre("120.00", "80.00"));
+}
+
+TEST_F(LiabilityHistoryPane, SortsAllPaymentsBothWays) {
+    Pay("2024-06-03"_date, "120", false, /*toPrint=*/true);
+    Pay("2024-06-04"_date, "80", true);
+    Pay("2024-06-05"_date, "300");
+    const standin::FormDriver form = host.ShowPane(velhost::PaneNamed("payments")).Form();
+
+    struct Case {
+        AllColumn column;
+        std::vector<std::string> ascending;
+    };
+    const Case cases[] = {
+        {AllColumn::kDate, {"06/03/2024", "06/04/2024", "06/05/2024"}},
+        {AllColumn::kMethod, {"Check", "Check", "E-Payment"}},
+        {AllColumn::kStatus, {"Done", "Done", "To Print"}},
+        // The largest amount as recorded, which is negative, first: so the amounts shown ascend.
+        {AllColumn::kAmount, {"80.00", "120.00", "300.00"}},
+    };
+    for (const Case& test : cases) {
+        form.ClickHeader(test.column);
+        EXPECT_THAT(form.List().ColumnTexts(test.column), testing::ElementsAreArray(test.ascending));
+        form.ClickHeader(test.column);
+        EXPECT_THAT(form.List().ColumnTexts(test.column),
+                    testing::ElementsAreArray(test.ascending.rbegin(), test.ascending.rend()));
+    }
+}
+
+TEST_F(LiabilityHistoryPane, TakesACheckOffThePrintQueue) {
+    Pay("2024-06-03"_date, "120", false, /*toPrint=*/true);
+    velhost::OpenPane& pane = host.ShowPane(velhost::PaneNamed("payments"));
+    EXPECT_EQ(pane.UpdateStatus(), PayrollCenter::Status::Due);
+    const standin::FormDriver form = pane.Form();
+    form.SelectRow(0);
+
+    user.answers = {true};
+    EXPECT_TRUE(form.ChooseMenuItem("Remove from the print queue"));
+
+    EXPECT_THAT(form.List().RowTexts(0)[AllColumn::kStatus], "Done");
+    EXPECT_THAT(form.List().RowTexts(0)[AllColumn::kNumber], testing::Not(IsEmpty()));
+    EXPECT_EQ(pane.UpdateStatus(), PayrollCenter::Status::NothingPressing);
+}
+
+}  // namespace
