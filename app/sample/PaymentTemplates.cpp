@@ -33,10 +33,10 @@ struct Form {
 };
 
 constexpr Form kForms[] = {
-    {"FED-941", "EFILE", "QUARTERLY"},
-    {"FED-940", "EFILE", "ANNUAL"},
+    {"FED-941", "EFE-EFILE", "QUARTERLY"},
+    {"FED-940", "EFE-EFILE", "ANNUAL"},
     {"FED-W2", "PRINT", "ANNUAL"},
-    {"CA-DE9", "EFILE", "QUARTERLY"},
+    {"CA-DE9", "EFE-EFILE", "QUARTERLY"},
 };
 
 void GiveTemplate(CCPayItem& item) {

@@ -23,6 +23,8 @@ void FilingsAndPaymentsModel::InitializeMatchingAlgo() {
         payment->GetAppliedLiabPaidVector().clear();
     }
     for (LiabilitiesPaid* paid : m_paidRecords) paid->applications.clear();
+    // A retired payment can still be a row until the rows are read again.
+    for (const auto& payment : m_retiredPayments) payment->GetAppliedLiabPaidVector().clear();
     // No payment refers to a retired record any more.
     m_retiredPaidRecords.clear();
 }

@@ -96,6 +96,12 @@ void Model::LiabilityTxList::OnLineRemoved(const TxListChange* change) {
 void Model::LiabilityTxList::OnLineChanged(const TxListChange* change) {
     if (!change || !IsComWorking() || !change->oldLine || !change->newLine) return;
     if (change->oldLine->GetViewType() != change->newLine->GetViewType()) return;
+    // An adjustment whose sign turned was owed and now pays, or the other way round.
+    if (IsTargetALiabOwedTarget(change->oldLine) != IsTargetALiabOwedTarget(change->newLine)) {
+        RemoveTarget(change->oldLine);
+        ProcessTarget(change->newLine);
+        return;
+    }
     if (IsTargetALiabOwedTarget(change->newLine))
         OnLiabOwedTargetChanged(change->oldLine, change->newLine);
     else
@@ -108,17 +114,16 @@ bool Model::LiabilityTxList::Counts(const TargType* line) const {
 }
 
 bool Model::LiabilityTxList::ProcessTarget(const TargType* line) {
-    if (!line || !IsComWorking() || !Counts(line)) return false;
-    const bool changed =
-        IsTargetALiabOwedTarget(line) ? ProcessLiabOwedTarget(line) : ProcessLiabPaidTarget(line);
-    if (changed) m_model.SetTxListChanged(true);
-    return changed;
+    return HandOn(line, &LiabilityTxList::ProcessLiabOwedTarget, &LiabilityTxList::ProcessLiabPaidTarget);
 }
 
 bool Model::LiabilityTxList::RemoveTarget(const TargType* line) {
+    return HandOn(line, &LiabilityTxList::RemoveLiabOwedTarget, &LiabilityTxList::RemoveLiabPaidTarget);
+}
+
+bool Model::LiabilityTxList::HandOn(const TargType* line, LineHandler owed, LineHandler paid) {
     if (!line || !IsComWorking() || !Counts(line)) return false;
-    const bool changed =
-        IsTargetALiabOwedTarget(line) ? RemoveLiabOwedTarget(line) : RemoveLiabPaidTarget(line);
+    const bool changed = (this->*(IsTargetALiabOwedTarget(line) ? owed : paid))(line);
     if (changed) m_model.SetTxListChanged(true);
     return changed;
 }

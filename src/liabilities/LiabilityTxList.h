@@ -46,6 +46,9 @@ private:
     void OnLineRemoved(const TxListChange* change) override;
     void OnLineChanged(const TxListChange* change) override;
 
+    using LineHandler = bool (LiabilityTxList::*)(const TargType*);
+    /// Hands a line that counts to the handler of owed lines or of paid ones.
+    bool HandOn(const TargType* line, LineHandler owed, LineHandler paid);
     /// Whether the line counts at all, by its own item, date and major item.
     bool Counts(const TargType* line) const;
     IPaymentPeriod2Adapter PeriodOf(const TargType* line);

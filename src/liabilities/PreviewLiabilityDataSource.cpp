@@ -74,6 +74,12 @@ bool PreviewLiabilityDataSource::OnNext(std::int16_t* /*result*/) {
     return m_position < static_cast<std::int32_t>(m_grouped.size());
 }
 
+void PreviewLiabilityDataSource::SetTotalCount() {
+    if (m_model)
+        m_totalToPreview += static_cast<std::int32_t>(
+            std::ranges::count_if(m_grouped, [](const auto& payment) { return payment->IsChecked(); }));
+}
+
 void PreviewLiabilityDataSource::IncrementSource() {
     ++m_position;
     ++m_currentNumber;

@@ -37,16 +37,13 @@ void AddInto(BalType& sum, const BalType& amount) { BalAddPtr(&sum, amount); }
 }  // namespace
 
 bool IsFormFiledElectronically(const Util::TString& formTemplateId) {
-    // The rules name e-filing "EFE-EFILE"; the stand-in component's sample rules call it "EFILE".
-    constexpr const char* kEFileSubmitMethods[] = {"EFE-EFILE", "EFILE"};
+    constexpr const char* kEFileSubmitMethod = "EFE-EFILE";
     std::vector<VelPayrollTaxFormTemplate> forms;
     if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().GetCollection(forms)))
         return false;
     return std::ranges::any_of(forms, [&](const VelPayrollTaxFormTemplate& form) {
         return Util::EqualIgnoringCase(form.GetFormTemplateRulesId(), formTemplateId) &&
-               std::ranges::any_of(kEFileSubmitMethods, [&](const char* method) {
-                   return Util::EqualIgnoringCase(form.GetSubmitMethodRulesId(), method);
-               });
+               Util::EqualIgnoringCase(form.GetSubmitMethodRulesId(), kEFileSubmitMethod);
     });
 }
 

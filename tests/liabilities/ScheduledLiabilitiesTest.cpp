@@ -250,6 +250,27 @@ TEST_F(ScheduledLiabilitiesTest, TheDumpListsWhatIsOwedAndWhatWasPaid) {
                                                    "Name: Treasury Amount: -100.00 "));
 }
 
+TEST_F(ScheduledLiabilitiesTest, AnAdjustmentWhoseSignTurnsMovesBetweenOwedAndPaid) {
+    RecordThreePaychecks();
+    FilingsAndPaymentsModel live;
+    live.InitializeUpcomingPayments({}, {}, {});
+    standin::LiabilityCheck adjustment = MakeLiabilityCheck(kApril, kAprilEnd, {{withholding, "-30"_usd}});
+    adjustment.view = TVIEW_LIABADJUST;
+    const TransPtrType id = standin::Record(adjustment);
+    ASSERT_EQ(ShownPayments(&live), ShownPayments());
+
+    // Owed, then paid, then owed again.
+    for (const BalType& amount : {"40"_usd, "-25"_usd}) {
+        TransTag transaction;
+        ASSERT_TRUE(TransTag::ReadTrans(id, TVIEW_LIABADJUST, &transaction).Succeeded());
+        for (TargType& line : transaction.Targets())
+            if (line.Data().payItem == withholding) line.SetAllAmounts(amount);
+        transaction.Balance();
+        ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
+        EXPECT_EQ(ShownPayments(&live), ShownPayments()) << Money2Str(amount).c_str();
+    }
+}
+
 /// Whatever is added, changed and removed, the live model agrees with one built afresh.
 TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     std::mt19937 random(20240610);
@@ -280,9 +301,14 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
             const auto [id, view] = recorded[pick(static_cast<int>(recorded.size()))];
             TransTag transaction;
             ASSERT_TRUE(TransTag::ReadTrans(id, view, &transaction).Succeeded());
-            for (TargType& line : transaction.Targets())
-                if (line.Data().payItem == withholding || line.Data().payItem == insurance)
-                    line.SetAllAmounts(view == TVIEW_PAYCHECK ? BalNegate(amount()) : amount());
+            // Now and then a line names the other item, which another template pays.
+            const bool swapItems = pick(3) == 0;
+            for (TargType& line : transaction.Targets()) {
+                RecordNumber& item = line.Data().payItem;
+                if (item != withholding && item != insurance) continue;
+                line.SetAllAmounts(view == TVIEW_PAYCHECK ? BalNegate(amount()) : amount());
+                if (swapItems) item = item == withholding ? insurance : withholding;
+            }
             if (pick(2)) transaction.GetMaster().SetDate(day());
             transaction.Balance();
             ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());

@@ -270,7 +270,7 @@ protected:
         RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}}, {{unemployment, "-30"_usd}});
         VelPayrollTaxFormTemplate form;
         form.SetFormTemplateRulesId("CA-DE9");
-        form.SetSubmitMethodRulesId("EFILE");
+        form.SetSubmitMethodRulesId("EFE-EFILE");
         EXPECT_EQ(VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().Save(form), S_OK);
     }
 
@@ -304,6 +304,23 @@ TEST_F(FiledWithAForm, IsSentWithItsFormOnceTheUserAgrees) {
     EXPECT_EQ(user.questions[1],
               "Employment Development Department receives this payment together with Quarterly Contribution "
               "Return and Report of Wages. Send the form and CA Unemployment now?");
+}
+
+TEST_F(FiledWithAForm, WaitsUntilItsFormIsEFiledToo) {
+    AddEPaymentAccount();
+    auto& forms = VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject();
+    // Only the rules' own name of e-filing counts.
+    for (const char* paper : {"PRINT", "EFILE"}) {
+        std::vector<VelPayrollTaxFormTemplate> saved;
+        ASSERT_EQ(forms.GetCollection(saved), S_OK);
+        ASSERT_EQ(saved.size(), 1U);
+        saved[0].SetSubmitMethodRulesId(paper);
+        ASSERT_EQ(forms.Save(saved[0]), S_OK);
+        PayTheOnlyRow();
+        EXPECT_FALSE(Launched()) << paper;
+        EXPECT_THAT(user.warnings, ElementsAre(HasSubstr("its tax form must be filed electronically too")));
+        user.warnings.clear();
+    }
 }
 
 TEST_F(FiledWithAForm, NeedsABankAccountThatCanPayElectronically) {

@@ -24,10 +24,14 @@ public:
     void DecrementSource() override;
 
     std::int32_t GetTotalNumberToPreview() const { return m_totalToPreview; }
-    std::int32_t GetCurrentPaymentIndex() const { return m_position; }
-    void SetTotalCount(std::int32_t count) { m_totalToPreview = count; }
+    /// Counts from 1, as the form shows it.
+    std::int32_t GetCurrentPaymentIndex() const { return m_currentNumber; }
     /// Fills the edit record with the check of the next ticked payment from the position on.
     bool GetCurrentPaymentForPreview(TEditTag* edit);
+
+protected:
+    /// Adds the ticked payments to the number to preview.
+    void SetTotalCount();
 
 private:
     void GroupUpcomingPayments(const std::vector<UpcomingPayment*>& payments);

@@ -1,0 +1,42 @@
+#include "liabilities/LiabilitiesFixture.h"
+
+#include <tamsel/liabilities/PreviewLiabilityDataSource.h>
+
+#include <velquin/company/TransTag.h>
+
+namespace {
+
+class PreviewLiabilityDataSourceTest : public LiabilitiesTest {
+protected:
+    /// Health insurance owed for the second and the third quarter, both ticked.
+    std::vector<UpcomingPayment*> TickedInsurance() {
+        for (const DateType32 date : {"2024-05-10"_date, "2024-08-09"_date})
+            RecordPaycheck(date, {{salary, "1000"_usd}, {insurance, "-20"_usd}});
+        model = BuiltModel();
+        std::vector<UpcomingPayment*> ticked;
+        for (UpcomingPayment* payment : model->GetUpcomingPayments()) {
+            payment->SetChecked(payment->GetPaymentName() == "Health Insurance");
+            if (payment->IsChecked()) ticked.push_back(payment);
+        }
+        return ticked;
+    }
+
+    std::unique_ptr<FilingsAndPaymentsModel> model;
+};
+
+TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesPaymentsToOnePayeeInOneYearWithOneCheck) {
+    const std::vector<UpcomingPayment*> ticked = TickedInsurance();
+    ASSERT_EQ(ticked.size(), 2U);
+    PreviewLiabilityDataSource source(model.get(), ticked, CAccnt(bank));
+    EXPECT_EQ(source.GetTotalTransactionCount(), 1);
+    EXPECT_EQ(source.GetCurrentPaymentIndex(), 1);
+
+    TEditTag edit;
+    ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit));
+    EXPECT_EQ(BalNegate(edit.transaction.Source().GetAmount()), "40"_usd);
+    EXPECT_NE(edit.flags & TEditTag::kPayment, 0U);
+    // The payments that the check was made from are left as they were.
+    EXPECT_EQ(ticked[0]->GetNetAmountDue(), "20"_usd);
+}
+
+}  // namespace
