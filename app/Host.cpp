@@ -2,6 +2,7 @@
 
 #include "app/Console.h"
 #include "app/Errors.h"
+#include "app/fileandpay/Gateway.h"
 #include "app/panes/OpenPane.h"
 #include "app/reports/StartReports.h"
 #include "app/rules/RulesBridge.h"
@@ -60,6 +61,7 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     standin::InstallHostCommands();
     standin::InstallRulesComponent();
     m_rules = std::make_unique<RulesBridgeInstalled>();
+    m_gateway = std::make_unique<GatewayInstalled>();
     AddLibraryCommandFactory();
     CNotify<CNotifyInitMod>::NotifyAll({});
     StartReports();

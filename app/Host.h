@@ -7,6 +7,7 @@
 
 namespace velhost {
 
+class GatewayInstalled;
 class OpenPane;
 class RulesBridgeInstalled;
 struct PaneKind;
@@ -39,6 +40,7 @@ public:
 private:
     Settings m_settings;
     std::unique_ptr<RulesBridgeInstalled> m_rules;
+    std::unique_ptr<GatewayInstalled> m_gateway;
     bool m_isFileAndPayStarted = false;
     std::unique_ptr<OpenPane> m_pane;
 };

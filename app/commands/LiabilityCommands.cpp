@@ -3,13 +3,14 @@
 
 #include "app/FormPrinter.h"
 #include "app/commands/Commands.h"
+#include "app/fileandpay/Gateway.h"
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
 
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
-#include <standin/company/Transactions.h>
-
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace velhost {
@@ -28,16 +29,6 @@ standin::FormDriver LiabilitiesWithRows(Host& host, const std::vector<int>& rows
     return form;
 }
 
-int CountLiabilityPayments() {
-    TCritType criteria;
-    criteria.SetView(kLiabilityPaymentViews);
-    criteria.detail = TCritType::Detail::Essentials;
-    std::set<TransPtrType> payments;
-    Require(standin::ForEachLine(
-        criteria, [&payments](const TargType& line) { payments.insert(line.GetTransRecNum()); }));
-    return static_cast<int>(payments.size());
-}
-
 void RunDetails(Host& host, const Arguments& arguments) {
     const int row = *arguments.Number("ROW");
     const standin::FormDriver form = LiabilitiesWithRows(host, {row});
@@ -53,11 +44,14 @@ void RunPay(Host& host, const Arguments& arguments) {
             form.ClickCell(row - 1, SchedLiabListCtrl::kTick);
     form.SelectRow(rows.front() - 1);
 
-    const int before = CountLiabilityPayments();
+    const std::set<TransPtrType> before = RecordedLiabilityPayments();
     form.Click(CDashPayLiabScheduler::kPayNowButton);
-    const int recorded = CountLiabilityPayments() - before;
+    std::set<TransPtrType> recorded;
+    std::ranges::set_difference(RecordedLiabilityPayments(), before, std::inserter(recorded, recorded.end()));
+    // As the host does once a check is recorded: an e-payment goes to the file-and-pay service.
+    SubmitEPayments(recorded);
     PrintForm(form, host.GetSettings().csv);
-    if (recorded == 0) throw Failure("no liability check was recorded");
+    if (recorded.empty()) throw Failure("no liability check was recorded");
 }
 
 }  // namespace

@@ -44,19 +44,19 @@ protected:
     ComFaults faults;
 };
 
-TEST_F(StartupTest, ACompleteComponentHasEveryCapabilityButTheGatewaysAndAnswersOnce) {
+TEST_F(StartupTest, ACompleteComponentHasEveryCapabilityAndAnswersOnce) {
     EXPECT_TRUE(Versions().IsFileAndPayTogetherAvailable());
     EXPECT_TRUE(Versions().IsValidSettlementDateExistsAvailable());
     EXPECT_TRUE(Versions().IsSupportsSettlementDateAvailable());
     EXPECT_TRUE(Versions().IsComplianceRulesInfoAvailable());
     EXPECT_TRUE(Versions().IsReconciliationInfoAvailable());
-    // No gateway is registered here.
-    EXPECT_FALSE(Versions().IsCredentialStorageAvailable());
-    EXPECT_FALSE(Versions().IsW2WarehousingAvailable());
+    // The host has registered the gateway, with its third processor.
+    EXPECT_TRUE(Versions().IsCredentialStorageAvailable());
+    EXPECT_TRUE(Versions().IsW2WarehousingAvailable());
 
     faults.Clear();
     EXPECT_TRUE(Versions().IsFileAndPayTogetherAvailable());
-    EXPECT_FALSE(Versions().IsCredentialStorageAvailable());
+    EXPECT_TRUE(Versions().IsCredentialStorageAvailable());
     EXPECT_THAT(faults.Calls(), IsEmpty());
 }
 

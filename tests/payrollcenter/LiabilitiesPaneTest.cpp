@@ -10,6 +10,7 @@
 #include <standin/company/Lists.h>
 #include <standin/company/Transactions.h>
 #include <standin/forms/FormScript.h>
+#include <standin/payroll/PayrollFormProcessor.h>
 #include <velquin/company/TransTag.h>
 #include <velquin/forms/FormWin.h>
 #include <velquin/payroll/BusinessObjects.h>
@@ -255,6 +256,8 @@ namespace {
 class FiledWithAForm : public PayrollTest {
 protected:
     FiledWithAForm() {
+        // What the controller hands over is what matters here: the host's own workflow is the app's to test.
+        standin::SetFormAndPaymentWorkflow({});
         const RecordNumber paymentTemplate =
             standin::AddElement<CPaymentTemplate>("CA unemployment",
                                                   {.type = PaymentTemplateTypeType::RulesDefined,

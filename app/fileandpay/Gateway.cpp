@@ -1,0 +1,347 @@
+#include "app/fileandpay/Gateway.h"
+
+#include "app/Console.h"
+#include "app/Errors.h"
+
+#include <tamsel/fileandpay/AgencyAdapters.h>
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/PaymentAdapters.h>
+#include <tamsel/fileandpay/RulesInfoAdapters.h>
+#include <tamsel/fileandpay/gateway/ProcessorAdapters.h>
+#include <tamsel/liabilities/EFPStatusStringMap.h>
+#include <tamsel/liabilities/PreviewLiabilityDataSource.h>
+#include <tamsel/liabilities/UpcomingPayment.h>
+
+#include <standin/company/EFileHistory.h>
+#include <standin/company/Preferences.h>
+#include <standin/company/Transactions.h>
+#include <standin/component/Gateway.h>
+#include <standin/forms/Commands.h>
+#include <standin/payroll/PayrollFormProcessor.h>
+#include <velquin/base/Strings.h>
+#include <velquin/company/CLiabilityCheck.h>
+#include <velquin/company/EdListViewIter.h>
+#include <velquin/forms/TransactionForm.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace velhost {
+namespace {
+
+constexpr const char* kSyncCommand = "velw:fileandpay_sync";
+
+/// One environment variable for each part of the credentials.
+struct CredentialSetting {
+    const char* variable;
+    void (IEFPServiceCredentialsAdapter::*set)(const Util::TString&);
+};
+
+constexpr CredentialSetting kCredentialSettings[] = {
+    {"VELHOST_GATEWAY_SENDER_ID", &IEFPServiceCredentialsAdapter::SetSenderId},
+    {"VELHOST_GATEWAY_SUBSCRIPTION_KEY", &IEFPServiceCredentialsAdapter::SetSubscriptionKey},
+    {"VELHOST_GATEWAY_SERVICE_KEY", &IEFPServiceCredentialsAdapter::SetServiceKey},
+};
+
+/// Made for one call and dropped after it.
+IEFPServiceCredentialsAdapter CredentialsFromSettings(IEFPTransactionProcessorAdapter& processor) {
+    IEFPServiceCredentialsAdapter credentials;
+    processor.CreateServiceCredentials(credentials);
+    credentials.SetClientApplication("velhost");
+    for (const CredentialSetting& setting : kCredentialSettings)
+        if (const char* value = std::getenv(setting.variable)) (credentials.*setting.set)(value);
+    return credentials;
+}
+
+/// What the service calls a check: its record number.
+Util::TString TransactionIdOf(TransPtrType check) { return Util::FormatString("%u", check); }
+
+std::optional<TransPtrType> CheckOf(const Util::TString& transactionId) {
+    const std::string_view text(transactionId.c_str());
+    TransPtrType check = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), check);
+    if (error != std::errc() || end != text.data() + text.size() || check == 0) return std::nullopt;
+    return check;
+}
+
+/// The rules' agency of the check's payment template.
+IAgencyAdapter AgencyOf(const CPaymentTemplate& payment) {
+    FileAndPayComFacade& facade = FileAndPayComFacade::GetInstance();
+    IRulesPaymentTemplate2Adapter rulesTemplate;
+    IAgencyAdapter agency;
+    if (IPaymentRulesInfo3Adapter* rules = facade.PaymentRulesInfo3AdapterInstance()) {
+        rules->GetPaymentTemplate2(payment.GetRulesPaymentTemplateID(), rulesTemplate);
+        rules->GetAgency(rulesTemplate.GetAgencyID(), agency);
+    }
+    return agency;
+}
+
+IEFPContactInformationAdapter ContactOf(const Util::TString& name, const Util::TString& address) {
+    IEFPContactInformationAdapter contact;
+    contact.SetName(name);
+    contact.SetAddress(address);
+    return contact;
+}
+
+/// The payment request of a recorded e-payment: its lines, the bank account it is paid from, the company and
+/// the agency.
+IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, TransPtrType id,
+                             const CLiabilityCheck& check) {
+    const CPaymentTemplate paymentTemplate = check.GetPaymentTemplate();
+    const IAgencyAdapter agency = AgencyOf(paymentTemplate);
+    const standin::Preferences company = standin::ReadPreferences();
+    const BalType amount = BalNegate(check.GetAmount());
+
+    IEFPPaymentAdapter payment;
+    processor.CreatePayment(payment);
+    payment.SetAgencyCode(agency.GetAgencyID());
+    payment.SetAgencyDescription(agency.GetName());
+    payment.SetPaymentDescription(paymentTemplate.GetDisplayName());
+    payment.SetPaymentTemplateId(paymentTemplate.GetRulesPaymentTemplateID());
+    payment.SetFrequencyId(paymentTemplate.GetRulesFrequencyID());
+    payment.SetTransactionId(TransactionIdOf(id));
+    payment.SetSettlementDate(check.GetSettlementDate());
+    payment.SetTIN(company.employerId);
+    payment.SetStateEIN(paymentTemplate.GetStateID());
+    payment.SetTaxpayerName(company.companyName);
+    payment.SetIsBusiness(true);
+    payment.SetFilingPeriodStart(check.GetAccrualBeginDate());
+    payment.SetFilingPeriodEnd(check.GetAccrualEndDate());
+    payment.SetFilingPeriodDescription(check.GetPeriodText());
+    payment.SetTaxLiabilityAmount(amount);
+    payment.SetPayrollDate(check.GetDate());
+
+    IEFPSubcategoryListAdapter lines = payment.GetSubcategories();
+    const TransTag& transaction = check.GetTransaction();
+    for (std::int32_t index = 1; index <= transaction.GetNumTargets(); ++index) {
+        const TargType& target = *transaction.GetTarget(index);
+        IEFPSubcategoryAdapter line;
+        payment.CreateSubcategory(line);
+        line.SetType(target.GetPayItem().GetName());
+        line.SetAmount(target.GetAmount());
+        line.SetWagesSubjectToTax(target.GetWageBase());
+        line.SetDescription(target.GetMemo());
+        std::int32_t position = -1;
+        lines.Add(line, position);
+    }
+
+    const CAccnt account = check.GetAccount();
+    IEFPBankAccountAdapter bank;
+    bank.SetIsChecking(account.GetPayrollEFPBankAccountType() == EFPBankAccountType::Checking);
+    bank.SetAccountNumber(account.GetBankNum());
+    bank.SetRoutingTransitNumber(account.GetRoutingNumber());
+    bank.SetAccountHolderName(company.companyName);
+    bank.SetIsBusinessAccount(true);
+    bank.SetBankName(account.GetName());
+    payment.SetBankAccount(bank);
+
+    IEFPPaymentInformationAdapter totals;
+    totals.SetPaymentAmountTotal(amount);
+    totals.SetDebitAmount(amount);
+    payment.SetPaymentInformation(totals);
+    payment.SetTaxpayerInformation(ContactOf(company.companyName, {}));
+    payment.SetContactInformation(ContactOf(check.GetPayee().GetName(), check.GetPayee().GetAddress()));
+    return payment;
+}
+
+/// The host's copy of the form that a payment goes with: which form, for which period, and what is paid.
+/// The array is the host's, and is destroyed after the call.
+struct FormBytes {
+    struct Destroy {
+        void operator()(SAFEARRAY* array) const { SafeArrayDestroy(array); }
+    };
+    std::unique_ptr<SAFEARRAY, Destroy> array;
+};
+
+FormBytes FormOf(const IEFPTransactionProcessorAdapter& processor, const Util::TString& formTemplateId,
+                 const CLiabilityCheck& check) {
+    const Util::TString text = Util::FormatString(
+        "<form template=\"%s\" begin=\"%s\" end=\"%s\" amount=\"%s\"/>", formTemplateId.c_str(),
+        DateToString(check.GetAccrualBeginDate(), YearFormat::Long).c_str(),
+        DateToString(check.GetAccrualEndDate(), YearFormat::Long).c_str(),
+        Money2Str(BalNegate(check.GetAmount())).c_str());
+    SAFEARRAY* array = nullptr;
+    processor.CreateSafeArrayFromCharArray(array, text.c_str(), text.Length());
+    return {std::unique_ptr<SAFEARRAY, FormBytes::Destroy>(array)};
+}
+
+IEFPFilingAdapter FilingOf(IEFPTransactionProcessorAdapter& processor, const IEFPPaymentAdapter& payment,
+                           const Util::TString& formTemplateId, SAFEARRAY* form) {
+    IEFPFilingAdapter filing;
+    processor.CreateEFPFiling(filing);
+    filing.SetAgencyCode(payment.GetAgencyCode());
+    filing.SetAgencyDescription(payment.GetAgencyDescription());
+    filing.SetFormTemplateId(formTemplateId);
+    filing.SetFrequencyId(payment.GetFrequencyId());
+    filing.SetTransactionId(payment.GetTransactionId());
+    filing.SetFilingPeriodStart(payment.GetFilingPeriodStart());
+    filing.SetFilingPeriodEnd(payment.GetFilingPeriodEnd());
+    filing.SetForm(form);
+    return filing;
+}
+
+standin::EFileEvent EventOf(IEFPTransactionResponseAdapter& response) {
+    standin::EFileEvent event{.date = response.GetSubmissionDate(),
+                              .status = response.GetStatusCode(),
+                              .reference = response.GetTransactionId(),
+                              .message = response.GetMessage()};
+    IEFPTransactionAckListAdapter acks = response.GetAcks();
+    IEFPTransactionAckAdapter ack;
+    if (acks.GetCount() > 0 && SUCCEEDED(acks.Item(0, ack)))
+        event.agencyAckNumber = ack.GetConfirmationNumber();
+    IEFPTransactionErrorListAdapter errors = response.GetErrors();
+    for (std::int32_t index = 0; index < errors.GetCount(); ++index) {
+        IEFPTransactionErrorAdapter error;
+        if (FAILED(errors.Item(index, error))) continue;
+        event.message += " " + error.GetProblemDescription() + " " + error.GetSolutionDescription();
+    }
+    return event;
+}
+
+bool SameAnswer(const standin::EFileEvent& left, const standin::EFileEvent& right) {
+    return left.status == right.status && left.reference == right.reference &&
+           left.agencyAckNumber == right.agencyAckNumber && left.message == right.message;
+}
+
+/// Keeps the answer on its check, unless the check holds it as its latest already.
+void Keep(TransPtrType check, const standin::EFileEvent& event) {
+    const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(check);
+    if (!history.empty() && SameAnswer(history.back(), event)) return;
+    Require(standin::AddEFileEvent(check, event));
+}
+
+void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
+    LiabilityPayment::EFPStatusStringMap texts;
+    Util::TString line = "E-payment of " + Money2Str(BalNegate(check.GetAmount())) + " to " +
+                         check.GetPayee().GetName() + ": " + texts.GetStatusString(event.status) + " (" +
+                         texts.GetDetailedStatusString(event.status) + ")";
+    if (!event.agencyAckNumber.IsEmpty()) line += ", acknowledgement " + event.agencyAckNumber;
+    if (LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(event.status)) line += ". " + event.message;
+    PrintMessage(ForConsole(line.c_str()));
+}
+
+/// Sends the check, with its form when it goes with one, keeps the answer and prints it. A check that was
+/// sent before stays as it is.
+void Submit(TransPtrType id, const Util::TString& formTemplateId = {}) {
+    std::unique_ptr<CLiabilityCheck> check;
+    if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) return;
+    if (!standin::EFileHistoryOf(id).empty()) return;
+
+    IEFPTransactionProcessorAdapter processor;
+    IEFPPaymentAdapter payment = PaymentOf(processor, id, *check);
+    IEFPTransactionResponseAdapter response;
+    HRESULT result = S_OK;
+    if (formTemplateId.IsEmpty()) {
+        result = processor.SubmitPayment(CredentialsFromSettings(processor), payment, response);
+    } else {
+        const FormBytes form = FormOf(processor, formTemplateId, *check);
+        IEFPFilingAdapter filing = FilingOf(processor, payment, formTemplateId, form.array.get());
+        IEFPPaymentAndFilingAdapter together;
+        together.SetPayment(payment);
+        together.SetFiling(filing);
+        result = processor.SubmitPaymentAndFiling(CredentialsFromSettings(processor), together.GetPayment(),
+                                                  together.GetFiling(), response);
+        filing.SetForm(nullptr);
+    }
+    if (FAILED(result))
+        throw Failure("the e-payment to " + std::string(check->GetPayee().GetName().c_str()) +
+                      " could not be sent to the file-and-pay service");
+    const standin::EFileEvent event = EventOf(response);
+    Keep(id, event);
+    Print(*check, event);
+}
+
+bool CanPayElectronically(const CAccnt& account) {
+    return account.IsValid() && !account.GetBankNum().IsEmpty() && !account.GetRoutingNumber().IsEmpty() &&
+           account.GetPayrollEFPBankAccountType() != EFPBankAccountType::None;
+}
+
+/// The account that the company pays its liabilities from, when it can pay electronically; else the first
+/// bank account that can.
+CAccnt EPaymentAccount() {
+    CAccnt preferred(standin::ReadPreferences().payLiabilityAccount);
+    if (CanPayElectronically(preferred)) return preferred;
+    for (const CAccnt& account : EdListViewIter<CAccnt>(EdListView::BankAccounts, HideType::SkipHidden))
+        if (CanPayElectronically(account)) return account;
+    return {};
+}
+
+/// The host's workflow for a payment that goes with its form: the user records its check on the host's
+/// form, and the check and the form then go out together.
+void PayWithForm(UpcomingPayment* payment) {
+    const CAccnt account = EPaymentAccount();
+    if (!payment || !account.IsValid()) return;
+    const std::set<TransPtrType> before = RecordedLiabilityPayments();
+    const Util::TString formTemplateId = payment->GetFormSubmittedWith();
+    {
+        PreviewLiabilityDataSource source(nullptr, {payment}, account);
+        EditTrans(TVIEW_LIABCHECK, source);
+    }
+    for (const TransPtrType check : RecordedLiabilityPayments())
+        if (!before.contains(check)) Submit(check, formTemplateId);
+}
+
+std::int64_t TokenOf(const Util::TString& text) {
+    const std::string_view digits(text.c_str());
+    std::int64_t token = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), token);
+    return token;
+}
+
+}  // namespace
+
+std::set<TransPtrType> RecordedLiabilityPayments() {
+    TCritType criteria;
+    criteria.SetView(kLiabilityPaymentViews);
+    criteria.detail = TCritType::Detail::Essentials;
+    std::set<TransPtrType> payments;
+    Require(standin::ForEachLine(
+        criteria, [&payments](const TargType& line) { payments.insert(line.GetTransRecNum()); }));
+    return payments;
+}
+
+void SubmitEPayments(const std::set<TransPtrType>& checks) {
+    for (const TransPtrType check : checks) Submit(check);
+}
+
+int SynchronizeAnswers() {
+    IEFPTransactionProcessorAdapter processor;
+    IEFPTransactionResponseListAdapter responses;
+    const std::int64_t token = TokenOf(standin::ReadPreferences().syncToken);
+    if (FAILED(processor.Synchronize(CredentialsFromSettings(processor), token, responses))) return -1;
+
+    std::int64_t newest = token;
+    for (std::int32_t index = 0; index < responses.GetCount(); ++index) {
+        IEFPTransactionResponseAdapter response;
+        if (FAILED(responses.Item(index, response))) continue;
+        newest = std::max(newest, response.GetTokenId());
+        // An answer about a check that is no more, or about something that the host did not send, is
+        // passed over.
+        const std::optional<TransPtrType> check = CheckOf(response.GetTransactionId());
+        std::unique_ptr<CLiabilityCheck> held;
+        if (check && SUCCEEDED(CLiabilityCheck::Create(*check, &held))) Keep(*check, EventOf(response));
+    }
+    Require(standin::ChangePreferences([newest](standin::Preferences& preferences) {
+        preferences.syncToken = Util::FormatString("%lld", static_cast<long long>(newest));
+    }));
+    return responses.GetCount();
+}
+
+GatewayInstalled::GatewayInstalled() : m_previousWorkflow(standin::SetFormAndPaymentWorkflow(PayWithForm)) {
+    standin::InstallGateway();
+    standin::InstallCommand(kSyncCommand, "Get the file-and-pay service's answers", [](const CArguments&) {
+        const int count = SynchronizeAnswers();
+        if (count < 0) {
+            PrintMessage("The file-and-pay service refused the connection: check its credentials.");
+            return VelCommand::kFailed;
+        }
+        PrintMessage("Answers from the file-and-pay service: " + std::to_string(count));
+        return VelCommand::kDone;
+    });
+}
+
+GatewayInstalled::~GatewayInstalled() { standin::SetFormAndPaymentWorkflow(std::move(m_previousWorkflow)); }
+
+}  // namespace velhost

@@ -1,0 +1,140 @@
+// The host's side of the file-and-pay gateway, worked through velhost as a user works it.
+
+#include "support/CompanyTest.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <sstream>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+namespace {
+
+constexpr const char* kCredentials[][2] = {
+    {"VELHOST_GATEWAY_SENDER_ID", "SENDER-7"},
+    {"VELHOST_GATEWAY_SUBSCRIPTION_KEY", "sub-secret-51"},
+    {"VELHOST_GATEWAY_SERVICE_KEY", "svc-secret-52"},
+};
+
+class FileAndPay : public testing::Test {
+protected:
+    FileAndPay() {
+        GiveCredentials();
+        Velhost({"new", "--employees", "2", "--years", "1"});
+    }
+
+    static void GiveCredentials() {
+        for (const auto& [variable, value] : kCredentials) setenv(variable, value, 1);
+    }
+    static void TakeCredentials() {
+        for (const auto& [variable, value] : kCredentials) unsetenv(variable);
+    }
+
+    /// A day on which the first quarter's unemployment taxes are owed, and paid with their form.
+    ProcessResult Velhost(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), {"--today", "2024-03-28", "--yes"});
+        return RunVelhost(home, std::move(arguments));
+    }
+
+    /// The first row of the scheduled liabilities that is paid this way, counted from 1.
+    std::string RowPaidBy(const std::string& method) const {
+        std::istringstream lines(Velhost({"--csv", "show", "liabilities"}).out);
+        std::string line;
+        std::getline(lines, line);
+        for (int row = 1; std::getline(lines, line); ++row) {
+            std::istringstream fields(line);
+            std::string field;
+            for (int column = 0; column <= 4; ++column) std::getline(fields, field, ',');
+            if (field == method) return std::to_string(row);
+        }
+        ADD_FAILURE() << "no row is paid by " << method;
+        return "0";
+    }
+
+    std::vector<std::string> History() const {
+        return RunSql(
+            home.Path("company.db"),
+            "SELECT status, reference = transaction_id, agency_ack_number, message FROM efile_history"
+            " ORDER BY event_id");
+    }
+
+    /// Neither the company file, the gateway's answers nor the log holds a key.
+    void ExpectNoSecretKept() const {
+        for (const char* file : {"company.db", "company.db.gateway", "velhost.log"})
+            for (const auto& [variable, value] : kCredentials)
+                EXPECT_THAT(home.Read(file), Not(HasSubstr(value))) << file;
+    }
+
+    TempFolder home;
+};
+
+TEST_F(FileAndPay, AnEPaymentIsSentWhenItsCheckIsRecordedAndSyncKeepsOnlyNewerAnswers) {
+    const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay")});
+    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_THAT(paid.err,
+                MatchesRegex("(.|\n)*E-payment of [0-9,.]+ to United States Treasury: Paid \\(Agency "
+                             "accepted\\), acknowledgement AK0000000001\n(.|\n)*"));
+    EXPECT_THAT(History(), ElementsAre("AgencyAck|1|AK0000000001|Accepted by the agency."));
+
+    // The answer is on the check already: the first sync only moves the token on.
+    const ProcessResult first = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.err, "Answers from the file-and-pay service: 1\n");
+    EXPECT_THAT(History(), testing::SizeIs(1));
+    EXPECT_THAT(RunSql(home.Path("company.db"), "SELECT sync_token FROM preferences"), ElementsAre("1"));
+    EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).err, "Answers from the file-and-pay service: 0\n");
+
+    // An answer that this company file has not seen yet, such as one given to another copy of it.
+    RunSql(home.Path("company.db"), "DELETE FROM efile_history");
+    RunSql(home.Path("company.db"), "UPDATE preferences SET sync_token = '0'");
+    EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).err, "Answers from the file-and-pay service: 1\n");
+    EXPECT_THAT(History(), ElementsAre("AgencyAck|1|AK0000000001|Accepted by the agency."));
+    ExpectNoSecretKept();
+}
+
+TEST_F(FileAndPay, ARejectedPaymentKeepsItsErrors) {
+    RunSql(home.Path("company.db"), "UPDATE account SET routing_number = '' WHERE routing_number <> ''");
+    const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay")});
+    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_THAT(paid.err,
+                HasSubstr("Rejected (Agency rejected). Rejected by the agency. The payment names no bank "
+                          "account to pay from. Choose a bank account with its account and routing "
+                          "numbers."));
+    EXPECT_THAT(History(), ElementsAre(AllOf(HasSubstr("AgencyReject|1||"), HasSubstr("no bank account"))));
+    ExpectNoSecretKept();
+}
+
+TEST_F(FileAndPay, WithoutCredentialsTheServiceRefusesAndSaysSo) {
+    TakeCredentials();
+    const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay")});
+    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_THAT(paid.err,
+                HasSubstr("Rejected (Kestova error). The service credentials are missing or incomplete."));
+    EXPECT_THAT(History(), ElementsAre("EFEReject|1||The service credentials are missing or incomplete."));
+
+    const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(sync.exitCode, 1);
+    EXPECT_THAT(sync.err,
+                HasSubstr("The file-and-pay service refused the connection: check its credentials."));
+    GiveCredentials();
+}
+
+TEST_F(FileAndPay, APaymentThatGoesWithItsFormIsSentTogetherWithTheForm) {
+    const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay/file")});
+    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_THAT(paid.err, HasSubstr("to Employment Development Department: Paid (Agency accepted)"));
+    EXPECT_THAT(History(), ElementsAre(MatchesRegex("AgencyAck\\|1\\|AK[0-9]+\\|Accepted by the agency.")));
+    // A payment and a filing, which the service gave a filing id.
+    EXPECT_THAT(
+        RunSql(home.Path("company.db.gateway"), "SELECT agency, transaction_type, filing_id > 0 FROM answer"),
+        ElementsAre("CA-EDD|3|1"));
+    ExpectNoSecretKept();
+}
+
+}  // namespace
