@@ -1,6 +1,5 @@
 #include <standin/forms/Commands.h>
 #include <standin/forms/User.h>
-#include <standin/payroll/FileAndPayService.h>
 
 namespace standin {
 namespace {
@@ -58,11 +57,6 @@ void InstallHostCommands() {
     for (const HostWindow& window : kHostWindows)
         InstallCommand(window.command, Util::TString("Open ") + window.name,
                        [&window](const CArguments& arguments) { return Announce(window, arguments); });
-    InstallCommand("velw:fileandpay_sync", "Synchronise with the file-and-pay service",
-                   [](const CArguments& /*arguments*/) {
-                       SynchroniseFileAndPay();
-                       return VelCommand::kDone;
-                   });
 }
 
 }  // namespace standin

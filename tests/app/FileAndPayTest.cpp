@@ -27,6 +27,8 @@ protected:
     FileAndPay() {
         GiveCredentials();
         Velhost({"new", "--employees", "2", "--years", "1"});
+        m_sampleEvents =
+            RunSql(home.Path("company.db"), "SELECT coalesce(max(event_id), 0) FROM efile_history").at(0);
     }
 
     static void GiveCredentials() {
@@ -57,11 +59,13 @@ protected:
         return "0";
     }
 
+    /// The answers kept since the sample company was made with its own history.
     std::vector<std::string> History() const {
         return RunSql(
             home.Path("company.db"),
             "SELECT status, reference = transaction_id, agency_ack_number, message FROM efile_history"
-            " ORDER BY event_id");
+            " WHERE event_id > " +
+                m_sampleEvents + " ORDER BY event_id");
     }
 
     /// Neither the company file, the gateway's answers nor the log holds a key.
@@ -72,6 +76,7 @@ protected:
     }
 
     TempFolder home;
+    std::string m_sampleEvents;
 };
 
 TEST_F(FileAndPay, AnEPaymentIsSentWhenItsCheckIsRecordedAndSyncKeepsOnlyNewerAnswers) {
@@ -91,7 +96,7 @@ TEST_F(FileAndPay, AnEPaymentIsSentWhenItsCheckIsRecordedAndSyncKeepsOnlyNewerAn
     EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).err, "Answers from the file-and-pay service: 0\n");
 
     // An answer that this company file has not seen yet, such as one given to another copy of it.
-    RunSql(home.Path("company.db"), "DELETE FROM efile_history");
+    RunSql(home.Path("company.db"), "DELETE FROM efile_history WHERE event_id > " + m_sampleEvents);
     RunSql(home.Path("company.db"), "UPDATE preferences SET sync_token = '0'");
     EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).err, "Answers from the file-and-pay service: 1\n");
     EXPECT_THAT(History(), ElementsAre("AgencyAck|1|AK0000000001|Accepted by the agency."));

@@ -96,11 +96,11 @@ protected:
     }
 };
 
-TEST_F(EFilings, ShowTheLastFiledFirstAndAreAnsweredOnRefresh) {
+TEST_F(EFilings, ShowTheLastFiledFirstWithTheirLatestAnswer) {
     const standin::FormDriver form = Show("e-filings");
 
     EXPECT_THAT(form.List().ColumnTexts(EFiled::kStatus),
-                ElementsAre("Agency accepted", "Agency rejected", "Agency accepted"));
+                ElementsAre("Submitted to Kestova", "Agency rejected", "Agency accepted"));
     EXPECT_THAT(form.List().ColumnTexts(EFiled::kPeriod)[0], "04/01/24 - 06/30/24");
     EXPECT_THAT(form.List().ColumnTexts(EFiled::kForm)[0], HasSubstr("941"));
 }

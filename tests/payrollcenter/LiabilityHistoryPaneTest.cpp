@@ -64,21 +64,20 @@ TEST_F(LiabilityHistoryPane, LeavesOutPayeesThatTheUserMayNotSee) {
     EXPECT_THAT(EPayments().ColumnTexts(EColumn::kAmount), ElementsAre("70.00"));
 }
 
-TEST_F(LiabilityHistoryPane, AnEPaymentIsAcceptedOnRefreshAndARejectionOpens) {
-    const TransPtrType accepted = Pay("2024-06-03"_date, "70", true);
+TEST_F(LiabilityHistoryPane, AnEPaymentShowsItsLatestAnswerAndARejectionOpens) {
+    const TransPtrType submitted = Pay("2024-06-03"_date, "70", true);
     const TransPtrType rejected = Pay("2024-06-04"_date, "80", true);
-    standin::AddEFileEvent(accepted, {"2024-06-04"_date, "AgencySubmit", "EFP1", {}, {}});
+    standin::AddEFileEvent(submitted, {"2024-06-04"_date, "AgencySubmit", "EFP1", {}, {}});
     standin::AddEFileEvent(rejected, {"2024-06-05"_date, "AgencyReject", "EFP2", {}, "Wrong account."});
     const standin::FormDriver form = host.ShowPane(velhost::PaneNamed("e-payments")).Form();
 
-    EXPECT_THAT(form.List().ColumnTexts(EColumn::kStatus), ElementsAre("Agency rejected", "Agency accepted"));
-    EXPECT_THAT(form.List().ColumnTexts(EColumn::kAgencyAckNumber)[1], testing::Not(IsEmpty()));
+    EXPECT_THAT(form.List().ColumnTexts(EColumn::kStatus),
+                ElementsAre("Agency rejected", "Submitted to agency"));
     form.ClickCell(0, EColumn::kStatus);
     form.ClickCell(1, EColumn::kStatus);
     form.ClickCell(1, EColumn::kAuditLink);
 
     EXPECT_THAT(user.notices, ElementsAre(HasSubstr("Wrong account."), HasSubstr("AgencySubmit")));
-    EXPECT_THAT(user.notices[1], HasSubstr("AgencyAck"));
 }
 
 TEST_F(LiabilityHistoryPane, SortsEPaymentsByTheAmountShown) {

@@ -5,10 +5,7 @@
 
 namespace standin {
 
-/// What the file-and-pay service does when the company synchronises with it: it takes every e-payment and
-/// e-filing that is on its way and reports the agency's acceptance. One that the agency or the service
-/// rejected, or that was voided, stays as it is.
-void SynchroniseFileAndPay();
+// How the file-and-pay service names what it has been sent, for the sample company's history.
 
 /// What the service calls the payment.
 Util::TString EPaymentReference(TransPtrType payment);
