@@ -74,6 +74,8 @@ bool Record(Run& run) {
         CName(check.GetMaster().Data().name).GetName().c_str());
     if (!VelConfirmMsgO(kSource, "Liability check", question)) return false;
     TransTag recorded = check;
+    // An e-payment goes to the file-and-pay service, not to the printer.
+    if (recorded.GetMaster().Data().isEPayment) recorded.Source().SetToBePrinted(false);
     const Util::Status status = standin::RecordTransaction(recorded);
     if (status.Failed()) {
         VelErrorMsgO(kSource, "The check was not recorded: " + Util::TString(status.Reason()));

@@ -127,6 +127,7 @@ TEST_F(LiabilitiesPane, PayingARowRecordsOneBalancedCheckForExactlyItsAmount) {
     EXPECT_EQ(check.Source().GetThruDate(), "2024-05-10"_date);
     EXPECT_EQ(check.GetNumTargets(), 5);
     EXPECT_TRUE(check.GetMaster().Data().isEPayment);
+    EXPECT_FALSE(check.Source().GetToBePrinted());
 
     EXPECT_EQ(Column(Column::kAmount).size(), 13U);
     EXPECT_NE(Pane().List().RowTexts(3), before);
