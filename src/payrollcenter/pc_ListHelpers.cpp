@@ -54,7 +54,7 @@ void DrawPaymentStatusIcon(GDrawDeviceType* device, const RECT& rect, const Util
     using enum RowStatus;
     if (IsStatusText(status, Overdue)) return DrawStatusIconInRect(device, rect, StatusIcon::Overdue);
     for (const RowStatus pending : {Due, ToPrint, ToSend, InProgress})
-        if (IsStatusText(status, pending)) DrawStatusIconInRect(device, rect, StatusIcon::Attention);
+        if (IsStatusText(status, pending)) return DrawStatusIconInRect(device, rect, StatusIcon::Attention);
 }
 
 void SetHyperlinkStyle(ListObjDrawTag* draw) {

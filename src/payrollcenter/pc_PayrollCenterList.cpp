@@ -44,7 +44,8 @@ FormParam PayrollCenterList::HandleFormMessage(const FormMessage& message) {
             if (message.first != 0) SetMenuState(*FromFormParam<SetMenuStateTag>(message.first));
             return 0;
         case FormEvent::MenuCommand:
-            return DoMenuCommand(static_cast<MenuCommandId>(message.first), GetSelRow());
+            // Only the low half of the parameter is the command.
+            return DoMenuCommand(static_cast<std::uint16_t>(message.first), GetSelRow());
         case FormEvent::ContextMenu: return ToFormParam(ShowContextMenu(GetSelRow()));
         default:
             return message.id == GetObjectId() ? FormMsgHandler(message.event, message.first, message.second)
@@ -57,8 +58,8 @@ FormParam PayrollCenterList::FormMsgHandler(FormEvent event, FormParam first, Fo
     const auto row = static_cast<std::int32_t>(first);
     if (m_identity.missingRowAssertion)
         Util::Ops::Verify(HasRow(row), m_identity.missingRowAssertion, m_identity.source);
-    return HasRow(row) ? OnCellClick(row, GetColIndexFromID(FromFormParam<CellClickInfo>(second)->columnId))
-                       : 0;
+    const auto* cell = FromFormParam<CellClickInfo>(second);
+    return HasRow(row) && cell ? OnCellClick(row, GetColIndexFromID(cell->columnId)) : 0;
 }
 
 void PayrollCenterList::ShowRows() {

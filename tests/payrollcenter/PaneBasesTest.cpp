@@ -73,9 +73,17 @@ TEST_F(PaneBasesTest, ClicksAndMenusReachTheSelectedRow) {
     EXPECT_THAT(form.Menu(BillPane::kMenu), IsEmpty());
 }
 
+TEST_F(PaneBasesTest, AMenuCommandIsTheLowHalfOfItsParameter) {
+    list.SelectRow(0);
+    const FormParam command = (FormParam{1} << 16) + BillList::kUnqueueItem;
+    EXPECT_TRUE(list.HandleFormMessage({nullptr, FormEvent::MenuCommand, nullptr, 0, command}));
+    EXPECT_EQ(list.GetCellText(0, BillList::kStatus), "Done");
+}
+
 TEST_F(PaneBasesTest, PutsUpWithWhatTheHostShouldNotSend) {
     const CellClickInfo cell{1};
     EXPECT_EQ(list.FormMsgHandler(FormEvent::CellClick, 3, ToFormParam(&cell)), 0);
+    EXPECT_EQ(list.FormMsgHandler(FormEvent::CellClick, 0, 0), 0);
     EXPECT_STREQ(std::unique_ptr<char[]>(list.GetCellString(0, list.GetColIndexFromID(0))).get(), "");
     EXPECT_EQ(BillPane::SubFormProc(nullptr, FormEvent::ObjClick, nullptr, 0, 0, 0), 0);
     list.DrawColField(nullptr, 0, {});
