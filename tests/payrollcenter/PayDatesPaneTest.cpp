@@ -157,6 +157,14 @@ TEST_F(PayDatesInProgress, AScheduleWhosePayrollIsUnderWayIsToBeResumed) {
     EXPECT_EQ(pane.UpdateStatus(), PayrollCenter::Status::Due);
     form.SelectRow(1);
     EXPECT_EQ(form.Text(102), "Start Scheduled Payroll");
+
+    // A sort puts another schedule on the selected row, and the caption follows it.
+    form.SelectRow(0);
+    form.ClickHeader(kName);
+    EXPECT_THAT(form.List().ColumnTexts(kName), ElementsAre("Monthly", "Weekly"));
+    EXPECT_EQ(form.Text(102), "Start Scheduled Payroll");
+    form.ClickHeader(kName);
+    EXPECT_EQ(form.Text(102), "Resume Scheduled Payroll");
 }
 
 }  // namespace
