@@ -117,8 +117,11 @@ TEST_F(PayDatesPane, DeletesAScheduleFromItsMenuAndShowsTheRest) {
     AddSchedule("Used", "2024-06-21"_date);
     const standin::FormDriver form = Show().Form();
 
+    form.ClickHeader(kName);
+    form.ClickHeader(kName);
+    EXPECT_THAT(form.List().ColumnTexts(kName), ElementsAre("Used", "Unused"));
     user.answers = {true};
-    form.SelectRow(0);
+    form.SelectRow(1);
     EXPECT_TRUE(form.ChooseMenuItem("Delete the selected pay schedule"));
     form.SelectRow(0);
     form.ChooseMenuItem("Delete the selected pay schedule");
