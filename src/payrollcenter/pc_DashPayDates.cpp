@@ -174,6 +174,13 @@ FormClickReturnType CDashPayDates::StartScheduledPayroll() {
 
 FormObjId CDashPayDates::OnDoubleClick(FormObjId id) { return id == kListObject ? kStartButton : 0; }
 
+FormParam CDashPayDates::OnHeaderClick(const FormMessage& message) {
+    const FormParam answer = DashboardClientPane::OnHeaderClick(message);
+    // The sort may have put another schedule on the selected row.
+    m_list.UpdateScheduledPayrollButton();
+    return answer;
+}
+
 void CDashPayDates::OnSetMenuState(SetMenuStateTag* state) {
     if (!Util::Ops::Verify(state != nullptr, "pStateInfo", kSource)) return;
     if (state->menuId != kScheduleMenu) return;

@@ -117,8 +117,11 @@ TEST_F(PayDatesPane, DeletesAScheduleFromItsMenuAndShowsTheRest) {
     AddSchedule("Used", "2024-06-21"_date);
     const standin::FormDriver form = Show().Form();
 
+    form.ClickHeader(kName);
+    form.ClickHeader(kName);
+    EXPECT_THAT(form.List().ColumnTexts(kName), ElementsAre("Used", "Unused"));
     user.answers = {true};
-    form.SelectRow(0);
+    form.SelectRow(1);
     EXPECT_TRUE(form.ChooseMenuItem("Delete the selected pay schedule"));
     form.SelectRow(0);
     form.ChooseMenuItem("Delete the selected pay schedule");
@@ -157,6 +160,14 @@ TEST_F(PayDatesInProgress, AScheduleWhosePayrollIsUnderWayIsToBeResumed) {
     EXPECT_EQ(pane.UpdateStatus(), PayrollCenter::Status::Due);
     form.SelectRow(1);
     EXPECT_EQ(form.Text(102), "Start Scheduled Payroll");
+
+    // A sort puts another schedule on the selected row, and the caption follows it.
+    form.SelectRow(0);
+    form.ClickHeader(kName);
+    EXPECT_THAT(form.List().ColumnTexts(kName), ElementsAre("Monthly", "Weekly"));
+    EXPECT_EQ(form.Text(102), "Start Scheduled Payroll");
+    form.ClickHeader(kName);
+    EXPECT_EQ(form.Text(102), "Resume Scheduled Payroll");
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ public:
     void OnSetMenuState(SetMenuStateTag* state) override;
     bool OnDoMenuCommand(MenuCommandId command) override;
     FormObjId OnDoubleClick(FormObjId id) override;
+    FormParam OnHeaderClick(const FormMessage& message) override;
 
 private:
     FormParam OnFormEvent(const FormMessage& message) override;
