@@ -80,6 +80,20 @@ TEST_F(LiabilityHistoryPane, AnEPaymentShowsItsLatestAnswerAndARejectionOpens) {
     EXPECT_THAT(user.notices, ElementsAre(HasSubstr("Wrong account."), HasSubstr("AgencySubmit")));
 }
 
+TEST_F(LiabilityHistoryPane, AnEPaymentThatCannotBeReadHidesNoOther) {
+    Pay("2024-06-03"_date, "70", true);
+    const TransPtrType broken = Pay("2024-06-04"_date, "80", true);
+    Pay("2024-06-05"_date, "90", true);
+    // A line that names itself as the next one: the check can no longer be read.
+    const Util::TString selfLink = Util::FormatString(
+        "UPDATE es_liability_payment_lineitem SET next_target_id = target_id WHERE transaction_id = %u",
+        broken);
+    Sql(selfLink.c_str());
+
+    EXPECT_THAT(EPayments().ColumnTexts(EColumn::kAmount), ElementsAre("90.00", "70.00"));
+    log.Clear();
+}
+
 TEST_F(LiabilityHistoryPane, SortsEPaymentsByTheAmountShown) {
     Pay("2024-06-03"_date, "120", true);
     Pay("2024-06-04"_date, "80", true);
