@@ -4,7 +4,8 @@
 
 // The application's open windows, as a whole.
 
-/// Lets the windows that are closing finish.
+/// Lets the windows that are closing finish. The form manager here closes a window at once, so none is ever
+/// left closing.
 void WaitForWindowsToClose();
 /// The newest window that is open, or null.
 FormWinTag* WMFrontChildWindow();

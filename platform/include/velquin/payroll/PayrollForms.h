@@ -72,7 +72,8 @@ private:
 
 /// False, after telling the user why, when the forms cannot be worked on now.
 bool CanOpenProcessForms();
-/// Tells the user when the company has more paychecks than the forms can take without the service.
+/// Where the host tells the user that the payroll has outgrown what it may do without the service. The
+/// stand-in sets no such limit, so it never has anything to say.
 void CheckForPayrollOverflowError();
 
 /// Where the filings of each form are kept: a folder for each form, named after its id.
