@@ -57,7 +57,7 @@ const LiabDetailsListCtrl::Columns& LiabDetailsListCtrl::GetColumns() const {
         }},
         {[](const Row& row) { return DataOnly(row, row.number); }},
         {[](const Row& row) {
-            return DataOnly(row, row.name.IsValid() ? row.name.GetName() : Util::TString());
+            return DataOnly(row, row.name.IsValid() ? row.name.GetQualifiedName() : Util::TString());
         }},
         {[](const Row& row) { return row.isHeading ? Util::TString() : Money2Str(row.amount); }},
     };
