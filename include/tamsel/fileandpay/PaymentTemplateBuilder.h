@@ -3,9 +3,9 @@
 // The builders that give a liability payroll item its payment template: one that the rules define when
 // the rules know the item's tax, else one that the user keeps.
 //
-//     std::unique_ptr<PaymentTemplateAbstractBuilder>
-//     builder(PaymentTemplateAbstractBuilder::GetInstance(item)); if (builder &&
-//     SUCCEEDED(PaymentTemplateDirector().BuildPaymentTemplate(builder.get())))
+//     const std::unique_ptr<PaymentTemplateAbstractBuilder> builder(
+//         PaymentTemplateAbstractBuilder::GetInstance(item));
+//     if (builder && SUCCEEDED(PaymentTemplateDirector().BuildPaymentTemplate(builder.get())))
 //         item.SetPaymentTemplate(builder->GetPaymentTemplate());
 //
 // A builder keeps the item's template when it fits, else reuses one of the list that fits, else saves a new
