@@ -1,11 +1,27 @@
-#include "fileandpay/FacadeAdapters.h"
-
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FileAndPayRulesDataSync.h>
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>
+#include <tamsel/fileandpay/FormAdapters.h>
+#include <tamsel/fileandpay/RulesInfoAdapters.h>
 
+#include <velquin/base/Log.h>
 #include <velquin/payroll/FilePayUpdate.h>
 
+/// The facade's adapters, each null until its first use. Copies of the facade share them.
+struct FileAndPayComFacade::Adapters {
+    std::unique_ptr<IRulesInfoAdapter> rulesInfo;
+    std::unique_ptr<IPaymentRulesInfo2Adapter> paymentRulesInfo2;
+    std::unique_ptr<IPaymentRulesInfo3Adapter> paymentRulesInfo3;
+    std::unique_ptr<IPaymentRulesInfo5Adapter> paymentRulesInfo5;
+    std::unique_ptr<IPaymentRulesInfo6Adapter> paymentRulesInfo6;
+    std::unique_ptr<IFormRulesInfoAdapter> formRulesInfo;
+    std::unique_ptr<IFormRulesInfo2Adapter> formRulesInfo2;
+    std::unique_ptr<IComplianceRulesInfoAdapter> complianceRulesInfo;
+};
+
 namespace {
+
+constexpr Util::LogChannel kLog{"fileandpaycomfacade", Util::LogLevel::Error, Util::LogEvent::General};
 
 /// Fills the facade's slots for one of its getters. A failure is logged in that getter's name, and marks
 /// the component as not working.
@@ -43,8 +59,8 @@ public:
     bool Succeeded(HRESULT result, const char* doing, const char* name, const char* suffix = "") {
         if (SUCCEEDED(result)) return true;
         m_isComWorking = false;
-        Util::Log(kFacadeLog, m_getter)("Failed when %s%s%s: \"%s\"", doing, name, suffix,
-                                        _com_error(result).ErrorMessage());
+        Util::Log(kLog, m_getter)("Failed when %s%s%s: \"%s\"", doing, name, suffix,
+                                  _com_error(result).ErrorMessage());
         return false;
     }
 
@@ -132,7 +148,7 @@ void FileAndPayComFacade::InitializeAllComObjects() {
 
     if (!IsComWorking()) return;
     const HRESULT synchronized = FileAndPayRulesDataSync::GetInstance().SynchronizeData();
-    if (FAILED(synchronized)) Util::Log(kFacadeLog)("%s", _com_error(synchronized).ErrorMessage());
+    if (FAILED(synchronized)) Util::Log(kLog)("%s", _com_error(synchronized).ErrorMessage());
 }
 
 // Every adapter goes, not only those of the versions that the component offers: one that a caller made
