@@ -13,7 +13,10 @@
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/forms/FormWin.h>
 #include <velquin/forms/Messages.h>
+#include <velquin/payroll/BusinessObjects.h>
 #include <velquin/payroll/PayrollFormProcessor.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +31,17 @@ constexpr Util::TextId kConfirmSeveral{kQuestions, 216};
 constexpr std::int32_t kContinueButton = 1;
 
 }  // namespace
+
+bool IsFormFiledElectronically(const Util::TString& formTemplateId) {
+    constexpr const char* kEFileSubmitMethod = "EFE-EFILE";
+    std::vector<VelPayrollTaxFormTemplate> forms;
+    if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().GetCollection(forms)))
+        return false;
+    return std::ranges::any_of(forms, [&](const VelPayrollTaxFormTemplate& form) {
+        return Util::EqualIgnoringCase(form.GetFormTemplateRulesId(), formTemplateId) &&
+               Util::EqualIgnoringCase(form.GetSubmitMethodRulesId(), kEFileSubmitMethod);
+    });
+}
 
 void EFileAndPayTogetherController::LaunchWorkflow() {
     if (FAILED(PreValidate())) return;

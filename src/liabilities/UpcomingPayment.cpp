@@ -5,7 +5,6 @@
 #include <tamsel/liabilities/UpcomingPayment.h>
 
 #include <velquin/base/Strings.h>
-#include <velquin/payroll/BusinessObjects.h>
 
 #include <algorithm>
 #include <cstring>
@@ -35,17 +34,6 @@ bool IsFileAndPayTogetherAvailable() {
 void AddInto(BalType& sum, const BalType& amount) { BalAddPtr(&sum, amount); }
 
 }  // namespace
-
-bool IsFormFiledElectronically(const Util::TString& formTemplateId) {
-    constexpr const char* kEFileSubmitMethod = "EFE-EFILE";
-    std::vector<VelPayrollTaxFormTemplate> forms;
-    if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().GetCollection(forms)))
-        return false;
-    return std::ranges::any_of(forms, [&](const VelPayrollTaxFormTemplate& form) {
-        return Util::EqualIgnoringCase(form.GetFormTemplateRulesId(), formTemplateId) &&
-               Util::EqualIgnoringCase(form.GetSubmitMethodRulesId(), kEFileSubmitMethod);
-    });
-}
 
 bool FollowsPreferredSchedule(const CPaymentTemplate& payment) {
     return payment.IsUserDefined() || payment.UsesPreferredDates();

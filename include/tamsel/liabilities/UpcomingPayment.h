@@ -23,9 +23,6 @@ struct TargInfo {
     friend bool operator==(const TargInfo&, const TargInfo&) = default;
 };
 
-/// Whether the company files the tax form of this rules form template electronically.
-TAMSEL_API bool IsFormFiledElectronically(const Util::TString& formTemplateId);
-
 /// Whether a payment of this template follows the user's preferred schedule rather than the rules'.
 TAMSEL_API bool FollowsPreferredSchedule(const CPaymentTemplate& payment);
 
