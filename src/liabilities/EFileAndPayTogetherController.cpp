@@ -29,6 +29,8 @@ constexpr std::int16_t kQuestions = 4700;
 constexpr Util::TextId kConfirmOne{kQuestions, 215};
 constexpr Util::TextId kConfirmSeveral{kQuestions, 216};
 constexpr std::int32_t kContinueButton = 1;
+/// The room that the host's message keeps for the question.
+constexpr std::size_t kLongestQuestion = 1024;
 
 }  // namespace
 
@@ -122,7 +124,7 @@ HRESULT EFileAndPayTogetherController::ConfirmWorkflowLaunchMessage() {
                   : Util::FormatString(Util::LoadText(GetVelWinInstance(), kConfirmOne).c_str(),
                                        agency.GetName().c_str(), form.GetDescription().c_str(),
                                        description.c_str());
-    const ActMsgText message{text};
+    const ActMsgText message{Util::TString(text.View().substr(0, kLongestQuestion))};
     return VelActionMessageO(kSource, GetVelWinInstance(), kConfirmLaunch, &message) == kContinueButton
                ? S_OK
                : E_FAIL;
