@@ -81,21 +81,30 @@ public:
     AppliedPayments GetAppliedLiabPaidVectorCopy() const { return m_appliedPayments; }
     std::vector<Util::TString> GetActiveSubmitMethodIDList() const { return m_activeSubmitMethods; }
 
-    void SetBeginAccrualDate(DateType32 date) { m_beginAccrualDate = date; }
-    void SetEndAccrualDate(DateType32 date) { m_endAccrualDate = date; }
-    void SetDueDate(DateType32 date) { m_dueDate = date; }
-    void SetLatestTxnDate(DateType32 date) { m_latestTxnDate = date; }
-    void SetPreferredBeginAccrualDate(DateType32 date) { m_preferredBeginAccrualDate = date; }
-    void SetPreferredEndAccrualDate(DateType32 date) { m_preferredEndAccrualDate = date; }
-    void SetPreferredDueDate(DateType32 date) { m_preferredDueDate = date; }
-    void SetDueDateDateTime(std::uint32_t dateTime) { m_dueDateTime = dateTime; }
-    void SetPreferredDueDateDateTime(std::uint32_t dateTime) { m_preferredDueDateTime = dateTime; }
-    void SetAmountDue(const BalType& amount) { m_amountDue = amount; }
-    void SetNetAmountDue(const BalType& amount) { m_netAmountDue = amount; }
-    void SetPayableTo(const CName& payee) { m_payableTo = payee; }
-    void SetPaymentTemplate(const CPaymentTemplate& payment) { m_paymentTemplate = payment; }
-    void SetPaymentName(const Util::TString& name) { m_paymentName = name; }
-    void SetChecked(bool checked) { m_checked = checked; }
+    // As the host's setters, these answer 0: none can fail.
+    std::int32_t SetBeginAccrualDate(DateType32 date) { return Store(m_beginAccrualDate, date); }
+    std::int32_t SetEndAccrualDate(DateType32 date) { return Store(m_endAccrualDate, date); }
+    std::int32_t SetDueDate(DateType32 date) { return Store(m_dueDate, date); }
+    std::int32_t SetLatestTxnDate(DateType32 date) { return Store(m_latestTxnDate, date); }
+    std::int32_t SetPreferredBeginAccrualDate(DateType32 date) {
+        return Store(m_preferredBeginAccrualDate, date);
+    }
+    std::int32_t SetPreferredEndAccrualDate(DateType32 date) {
+        return Store(m_preferredEndAccrualDate, date);
+    }
+    std::int32_t SetPreferredDueDate(DateType32 date) { return Store(m_preferredDueDate, date); }
+    std::int32_t SetDueDateDateTime(std::uint32_t dateTime) { return Store(m_dueDateTime, dateTime); }
+    std::int32_t SetPreferredDueDateDateTime(std::uint32_t dateTime) {
+        return Store(m_preferredDueDateTime, dateTime);
+    }
+    std::int32_t SetAmountDue(const BalType& amount) { return Store(m_amountDue, amount); }
+    std::int32_t SetNetAmountDue(const BalType& amount) { return Store(m_netAmountDue, amount); }
+    std::int32_t SetPayableTo(const CName& payee) { return Store(m_payableTo, payee); }
+    std::int32_t SetPaymentTemplate(const CPaymentTemplate& payment) {
+        return Store(m_paymentTemplate, payment);
+    }
+    std::int32_t SetPaymentName(const Util::TString& name) { return Store(m_paymentName, name); }
+    std::int32_t SetChecked(bool checked) { return Store(m_checked, checked); }
     void SetPeriod(const Util::TString& period) { m_period = period; }
     void SetActiveSubmitMethodIDList(std::vector<Util::TString> ids) {
         m_activeSubmitMethods = std::move(ids);
@@ -116,6 +125,12 @@ public:
     char* GetUIMethod();
 
 private:
+    template <class Field, class Value>
+    static std::int32_t Store(Field& field, const Value& value) {
+        field = value;
+        return 0;
+    }
+
     DateType32 m_beginAccrualDate;
     DateType32 m_endAccrualDate;
     DateType32 m_dueDate;
