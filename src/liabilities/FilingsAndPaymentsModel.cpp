@@ -1,4 +1,5 @@
 #include "liabilities/LiabilityTxList.h"
+#include "liabilities/RulesPaymentTemplate.h"
 
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FileAndPayRulesDataSync.h>
@@ -242,11 +243,8 @@ UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString 
     request.SetAccrualDate(date);
     const IPaymentPeriod2Adapter period = m_txList->AskPaymentPeriod(request);
 
-    IRulesPaymentTemplateAdapter rules;
-    FileAndPayComFacade::GetInstance().RulesInfoAdapterInstance()->GetPaymentTemplate(rulesTemplateId, rules);
-    std::vector<Util::TString> methods;
-    rules.GetActiveSubmitMethodIDList(methods);
-    upcoming->SetActiveSubmitMethodIDList(std::move(methods));
+    IRulesPaymentTemplateAdapter rules = RulesPaymentTemplate(rulesTemplateId);
+    upcoming->SetActiveSubmitMethodIDList(ActiveSubmitMethods(rules));
     upcoming->SetPaymentName(rules.GetDescription());
 
     upcoming->SetBeginAccrualDate(period.GetRulesPeriodBegin());

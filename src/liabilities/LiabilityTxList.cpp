@@ -1,5 +1,7 @@
 #include "liabilities/LiabilityTxList.h"
 
+#include "liabilities/RulesPaymentTemplate.h"
+
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 
@@ -31,9 +33,6 @@ std::uint64_t CacheKey(RecordNumber paymentTemplate, DateType32 date) {
 }
 
 BalType Owed(const TargType* line) { return BalNegate(line->GetAmount()); }
-
-void AddInto(BalType& sum, const BalType& amount) { BalAddPtr(&sum, amount); }
-void TakeFrom(BalType& sum, const BalType& amount) { sum = BalSubtract(sum, amount); }
 
 }  // namespace
 
@@ -257,12 +256,8 @@ bool Model::LiabilityTxList::CreateUpcomingPaymentForTarget(const CCPayItem& ite
 
     // A user-defined template has no rules template to ask.
     if (!payment.GetRulesPaymentTemplateID().IsEmpty()) {
-        IRulesPaymentTemplateAdapter rules;
-        FileAndPayComFacade::GetInstance().RulesInfoAdapterInstance()->GetPaymentTemplate(
-            payment.GetRulesPaymentTemplateID(), rules);
-        std::vector<Util::TString> methods;
-        rules.GetActiveSubmitMethodIDList(methods);
-        upcoming->SetActiveSubmitMethodIDList(std::move(methods));
+        IRulesPaymentTemplateAdapter rules = RulesPaymentTemplate(payment.GetRulesPaymentTemplateID());
+        upcoming->SetActiveSubmitMethodIDList(ActiveSubmitMethods(rules));
     }
 
     upcoming->SetPaymentName(payment.GetDisplayName(item.GetRecNum()));
@@ -293,14 +288,14 @@ bool Model::LiabilityTxList::CreateUpcomingPaymentForTarget(const CCPayItem& ite
 bool Model::LiabilityTxList::AddTargetToUpcomingPayment(UpcomingPayment* payment, const TargType* line,
                                                         const CCPayItem& item) {
     BalType amountDue = payment->GetAmountDue();
-    AddInto(amountDue, Owed(line));
+    BalAddPtr(&amountDue, Owed(line));
     payment->SetAmountDue(amountDue);
     payment->SetLatestTxnDate(std::max(payment->GetLatestTxnDate(), line->GetPayrollEffectiveDate()));
 
     UpcomingPayment::PayItemMap& amounts = payment->GetPayItemMap();
     if (const auto entry = amounts.find(item.GetRecNum()); entry != amounts.end()) {
-        AddInto(entry->second.owed, Owed(line));
-        AddInto(entry->second.wageBase, line->GetWageBase());
+        BalAddPtr(&entry->second.owed, Owed(line));
+        BalAddPtr(&entry->second.wageBase, line->GetWageBase());
     } else {
         amounts.emplace(item.GetRecNum(),
                         UpcomingPayment::PayItemAmounts{Owed(line), {}, line->GetWageBase()});
@@ -324,12 +319,12 @@ bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
     if (!upcoming) return true;
 
     BalType amountDue = upcoming->GetAmountDue();
-    TakeFrom(amountDue, Owed(line));
+    amountDue = BalSubtract(amountDue, Owed(line));
     upcoming->SetAmountDue(amountDue);
     UpcomingPayment::PayItemMap& amounts = upcoming->GetPayItemMap();
     if (const auto entry = amounts.find(item.GetRecNum()); entry != amounts.end()) {
-        TakeFrom(entry->second.owed, Owed(line));
-        TakeFrom(entry->second.wageBase, line->GetWageBase());
+        entry->second.owed = BalSubtract(entry->second.owed, Owed(line));
+        entry->second.wageBase = BalSubtract(entry->second.wageBase, line->GetWageBase());
     }
     std::erase_if(upcoming->GetTargetsForReport(),
                   [line](const TargInfo& owed) { return owed.target == line->GetRecNum(); });

@@ -1,3 +1,5 @@
+#include "liabilities/RulesPaymentTemplate.h"
+
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>
@@ -13,13 +15,6 @@ namespace {
 
 constexpr const char* kCustomPeriod = "Custom";
 
-IRulesPaymentTemplateAdapter RulesTemplateOf(const CPaymentTemplate& payment) {
-    IRulesPaymentTemplateAdapter rules;
-    FileAndPayComFacade::GetInstance().RulesInfoAdapterInstance()->GetPaymentTemplate(
-        payment.GetRulesPaymentTemplateID(), rules);
-    return rules;
-}
-
 IRulesPaymentTemplate2Adapter RulesTemplate2Of(const CPaymentTemplate& payment) {
     IRulesPaymentTemplate2Adapter rules;
     FileAndPayComFacade::GetInstance().PaymentRulesInfo3AdapterInstance()->GetPaymentTemplate2(
@@ -31,8 +26,6 @@ bool IsFileAndPayTogetherAvailable() {
     return FileAndPayVersionManager::GetInstance().IsFileAndPayTogetherAvailable();
 }
 
-void AddInto(BalType& sum, const BalType& amount) { BalAddPtr(&sum, amount); }
-
 }  // namespace
 
 bool FollowsPreferredSchedule(const CPaymentTemplate& payment) {
@@ -40,15 +33,15 @@ bool FollowsPreferredSchedule(const CPaymentTemplate& payment) {
 }
 
 UpcomingPayment& UpcomingPayment::operator+(UpcomingPayment& other) {
-    AddInto(m_amountDue, other.m_amountDue);
-    AddInto(m_netAmountDue, other.m_netAmountDue);
+    BalAddPtr(&m_amountDue, other.m_amountDue);
+    BalAddPtr(&m_netAmountDue, other.m_netAmountDue);
 
     for (const auto& [item, theirs] : other.m_payItemAmounts) {
         PayItemAmounts sum = theirs;
         if (const auto ours = m_payItemAmounts.find(item); ours != m_payItemAmounts.end()) {
-            AddInto(sum.owed, ours->second.owed);
-            AddInto(sum.unmatched, ours->second.unmatched);
-            AddInto(sum.wageBase, ours->second.wageBase);
+            BalAddPtr(&sum.owed, ours->second.owed);
+            BalAddPtr(&sum.unmatched, ours->second.unmatched);
+            BalAddPtr(&sum.wageBase, ours->second.wageBase);
             m_payItemAmounts.erase(ours);
         }
         m_payItemAmounts.emplace(item, sum);
@@ -78,7 +71,9 @@ DateType32 UpcomingPayment::GetShownDueDate() const {
     return FollowsPreferredSchedule(m_paymentTemplate) ? m_preferredDueDate : m_dueDate;
 }
 
-Util::TString UpcomingPayment::GetAgencyID() { return RulesTemplateOf(m_paymentTemplate).GetAgencyID(); }
+Util::TString UpcomingPayment::GetAgencyID() {
+    return RulesPaymentTemplate(m_paymentTemplate.GetRulesPaymentTemplateID()).GetAgencyID();
+}
 
 Util::TString UpcomingPayment::GetJurisdictionID() {
     IAgencyAdapter agency;
@@ -88,7 +83,8 @@ Util::TString UpcomingPayment::GetJurisdictionID() {
 
 ISubmitMethodAdapter UpcomingPayment::GetSubmitMethod(Util::TString id) {
     ISubmitMethodAdapter method;
-    RulesTemplateOf(m_paymentTemplate).GetSubmitMethod(std::move(id), method);
+    RulesPaymentTemplate(m_paymentTemplate.GetRulesPaymentTemplateID())
+        .GetSubmitMethod(std::move(id), method);
     return method;
 }
 
@@ -120,7 +116,7 @@ char* UpcomingPayment::GetUIMethod() {
 BalType LiabilitiesPaid::AppliedTo(const UpcomingPayment* payment) const {
     BalType sum;
     for (const auto& [to, amount] : applications)
-        if (to == payment) AddInto(sum, amount);
+        if (to == payment) BalAddPtr(&sum, amount);
     return sum;
 }
 
