@@ -27,6 +27,8 @@ bool IsComWorking() { return FileAndPayComFacade::GetInstance().IsComWorking(); 
 /// The number that the text of the effective date and then the template's record number spell.
 std::uint64_t CacheKey(RecordNumber paymentTemplate, DateType32 date) {
     const std::uint64_t day = date.GetYear() * 10000ULL + date.GetMonth() * 100ULL + date.GetDay();
+    // Only a damaged file has such a number, and its sign would end the text.
+    if (paymentTemplate < 0) return day;
     std::uint64_t scale = 10;
     while (scale <= static_cast<std::uint64_t>(paymentTemplate)) scale *= 10;
     return day * scale + static_cast<std::uint64_t>(paymentTemplate);
