@@ -40,10 +40,10 @@ FormParam AskForBankAccountUI::AskForBankAccountFormProc(FormWinTag* window, For
             const FormClickReturnType result = ui->OnObjClick(id, first, second, &extra);
             return PackClickResult(result, extra);
         }
-        // A chosen account is what the window has to save, and OK or Cancel may then close it.
+        // A chosen account is what the window has to save. OK may then close it, and so may Cancel (the
+        // answer 0 to FormEvent::QueryClose).
         case FormEvent::CloseCheck: return ui->IsAccountInvalid() ? 0 : 1;
         case FormEvent::Save: return 1;
-        case FormEvent::QueryClose: return 0;
         default: return 0;
     }
 }
