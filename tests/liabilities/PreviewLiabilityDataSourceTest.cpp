@@ -39,4 +39,29 @@ TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesPaymentsToOnePayeeInOne
     EXPECT_EQ(ticked[0]->GetNetAmountDue(), "20"_usd);
 }
 
+TEST_F(PreviewLiabilityDataSourceTest, ACreditFillsItsLinesButPaysNobody) {
+    UpcomingPayment credit;
+    credit.SetPaymentTemplate(CPaymentTemplate(insuranceTemplate));
+    credit.SetPayableTo(CName(insurer));
+    credit.SetPeriod(Util::TString(std::string(150, 'Q')));
+    credit.GetPayItemMap().emplace(insurance, UpcomingPayment::PayItemAmounts{"-30"_usd, "-30"_usd, {}});
+    credit.SetChecked(true);
+    PreviewLiabilityDataSource source(nullptr, {&credit}, CAccnt(bank));
+
+    TEditTag edit;
+    ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit));
+    EXPECT_EQ(edit.flags, TEditTag::kPreview);
+    ASSERT_EQ(edit.transaction.GetNumTargets(), 1);
+    EXPECT_EQ(edit.transaction.GetTarget(1)->GetAmount(), "-30"_usd);
+    EXPECT_EQ(edit.transaction.Source().GetAmount(), "30"_usd);
+    const MasterData& header = edit.transaction.GetMaster().Data();
+    EXPECT_EQ(header.name, 0);
+    EXPECT_FALSE(header.isEPayment);
+    // The period's text is cut to fit the check.
+    EXPECT_EQ(header.periodDescription, Util::TString(std::string(100, 'Q')));
+    // It was the only one.
+    EXPECT_FALSE(source.OnNext(nullptr));
+    EXPECT_FALSE(source.GetCurrentPaymentForPreview(&edit));
+}
+
 }  // namespace
