@@ -16,6 +16,13 @@ std::int32_t PeriodOf(DateType32 date, bool byQuarter) {
 
 }  // namespace
 
+void FilingsAndPaymentsModel::MatchLiabOwedWithLiabPaid() {
+    InitializeMatchingAlgo();
+    for (const AlgoSequenceType pass :
+         {AlgoExactPeriod, AlgoOverlappingPeriod, AlgoSamePeriodOfLatestLine, AlgoContainingPeriod})
+        ExecuteMatchingAlgo(pass);
+}
+
 void FilingsAndPaymentsModel::InitializeMatchingAlgo() {
     for (const auto& [key, payment] : m_payments) {
         payment->SetNetAmountDue(payment->GetAmountDue());

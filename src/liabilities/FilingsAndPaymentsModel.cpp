@@ -62,7 +62,7 @@ HRESULT FilingsAndPaymentsModel::InitializeUpcomingPayments(Util::TString filter
         m_restrictionsApply = DoRestrictionsApply();
         m_txList->ForgetServiceFeature();
         result = m_txList->BuildTxList(m_startDate, m_endDate, &m_payments, &m_paidRecords, filter);
-        RunMatchingPasses();
+        MatchLiabOwedWithLiabPaid();
         m_initializing = false;
         NotifyAll();
         m_built = true;
@@ -162,18 +162,9 @@ void FilingsAndPaymentsModel::NotifyAll() {
 
 void FilingsAndPaymentsModel::HandleSchedLiabDataChanges() {
     if (!m_txListChanged) return;
-    RunMatchingPasses();
+    MatchLiabOwedWithLiabPaid();
     NotifyAll();
 }
-
-void FilingsAndPaymentsModel::RunMatchingPasses() {
-    InitializeMatchingAlgo();
-    for (const AlgoSequenceType pass :
-         {AlgoExactPeriod, AlgoOverlappingPeriod, AlgoSamePeriodOfLatestLine, AlgoContainingPeriod})
-        ExecuteMatchingAlgo(pass);
-}
-
-void FilingsAndPaymentsModel::MatchLiabOwedWithLiabPaid() { RunMatchingPasses(); }
 
 void FilingsAndPaymentsModel::Test() {
     CalculatePayrollDates();
@@ -182,7 +173,7 @@ void FilingsAndPaymentsModel::Test() {
 }
 
 void FilingsAndPaymentsModel::FollowUpTest() {
-    RunMatchingPasses();
+    MatchLiabOwedWithLiabPaid();
     Dump();
 }
 

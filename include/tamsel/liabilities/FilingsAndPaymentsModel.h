@@ -124,6 +124,7 @@ protected:
     bool IsMatchPossible(UpcomingPayment* payment, LiabilitiesPaid* paid, const ScheduledLiabKey& key,
                          const CPaymentTemplate& paidTemplate, AlgoSequenceType pass) const;
     bool DoMatching(UpcomingPayment* payment, LiabilitiesPaid* paid, BalType& amount);
+    /// Applies what was paid afresh, in the four passes.
     void MatchLiabOwedWithLiabPaid();
 
 private:
@@ -132,7 +133,6 @@ private:
     /// Keeps a payment or a paid record that has left its container until nothing can point at it.
     void Retire(UpcomingPayment* payment);
     void Retire(LiabilitiesPaid* paid);
-    void RunMatchingPasses();
 
     Payments m_payments;
     PaidRecords m_paidRecords;
