@@ -19,8 +19,6 @@ struct OpenReport {
 
 std::map<ReportType, OpenReport> g_openReports;
 
-constexpr std::uint32_t kRetirementEvent = 238;
-
 Util::TString FirstStateCode(ReportType report) {
     for (const auto& [owner, code] : StateCodes())
         if (owner == report) return code;
@@ -92,6 +90,6 @@ void StateReportFactory::TrackStateTypeDetails(std::string accessPoint, ReportTy
     const Util::TString parameters =
         Util::FormatString("REALMID=%s;PSID=%s;GUID=%s;STATETYPE=%s", realm.c_str(), GetPsid().c_str(),
                            guid.c_str(), FirstStateCode(report).c_str());
-    SendTrackingEvent(kRetirementEvent, "PAYROLL_STATEMANDATERETIREMENT", "FILTERREPORT_STATE",
+    SendTrackingEvent(kPayrollUsageEvent, "PAYROLL_STATEMANDATERETIREMENT", "FILTERREPORT_STATE",
                       std::move(accessPoint), parameters.c_str());
 }
