@@ -3,8 +3,6 @@
 
 #include <velquin/base/Clock.h>
 #include <velquin/base/Notify.h>
-#include <velquin/company/CPaySchedule.h>
-#include <velquin/company/EdListViewIter.h>
 
 #include <algorithm>
 #include <optional>
@@ -63,10 +61,6 @@ Subscribers<PayDatesView> s_payDatesViews;
 Subscribers<DashboardClientPane> s_panes;
 std::optional<Receivers> s_receivers;
 
-EdListViewIter<CPaySchedule> VisibleSchedules() {
-    return EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden);
-}
-
 }  // namespace
 
 PayDatesView::~PayDatesView() { CPayrollDates::RemoveViewSubscriber(this); }
@@ -108,10 +102,14 @@ void CPayrollDates::NotifySystemDateTimeChanged() {
     s_panes.CallEach([](DashboardClientPane& pane) { pane.OnPayrollDatesSystemTimeChanged(); });
 }
 
-int CPayrollDates::getNumPaySchedules() const { return VisibleSchedules().GetTotal(); }
+EdListViewIter<CPaySchedule> CPayrollDates::VisiblePaySchedules() {
+    return EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden);
+}
+
+int CPayrollDates::getNumPaySchedules() const { return VisiblePaySchedules().GetTotal(); }
 
 void CPayrollDates::getPayScheduleAt(int index, CPaySchedule* schedule) const {
-    const auto visible = VisibleSchedules();
+    const auto visible = VisiblePaySchedules();
     *schedule = index >= 0 && index < visible.GetTotal() ? visible.begin()[index] : CPaySchedule();
 }
 
