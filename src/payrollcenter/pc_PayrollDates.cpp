@@ -60,6 +60,9 @@ struct Receivers {
 Subscribers<PayDatesView> s_payDatesViews;
 Subscribers<DashboardClientPane> s_panes;
 std::optional<Receivers> s_receivers;
+// Owns the hub that pCPD names, so that the runtime's exit handlers destroy it as they do the other
+// singletons.
+std::unique_ptr<CPayrollDates> s_hub;
 
 }  // namespace
 
@@ -74,7 +77,8 @@ CPayrollDates* CPayrollDates::pCPD = nullptr;
 
 void CPayrollDates::Create() {
     if (pCPD) return;
-    pCPD = new CPayrollDates;
+    s_hub = std::make_unique<CPayrollDates>();
+    pCPD = s_hub.get();
     s_receivers.emplace();
 }
 
@@ -83,7 +87,11 @@ void CPayrollDates::Delete() {
     s_payDatesViews.Clear();
     s_panes.Clear();
     s_receivers.reset();
-    delete std::exchange(pCPD, nullptr);
+    s_hub.reset();
+}
+
+CPayrollDates::~CPayrollDates() {
+    if (pCPD == this) pCPD = nullptr;
 }
 
 bool CPayrollDates::AddViewSubscriber(PayDatesView* subscriber) { return s_payDatesViews.Add(subscriber); }

@@ -27,7 +27,11 @@ protected:
 /// order in which they came, and may come or go while that happens.
 class TAMSEL_API CPayrollDates {
 public:
-    virtual ~CPayrollDates() = default;
+    CPayrollDates() = default;
+    CPayrollDates(const CPayrollDates&) = default;
+    CPayrollDates& operator=(const CPayrollDates&) = default;
+    /// The hub that Create made goes with Delete, or else when the library unloads.
+    virtual ~CPayrollDates();
 
     static void Create();
     /// Ends every subscription.
