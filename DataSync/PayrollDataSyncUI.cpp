@@ -283,9 +283,4 @@ char* CDamagedTxnList::GetCellString(std::int32_t row, std::int32_t column) {
     return cell;
 }
 
-void CDamagedTxnList::DrawColField(ListObjDrawTag* draw, std::int32_t column, const RECT& rect) {
-    const std::unique_ptr<char[]> text(GetCellString(draw->row, column));
-    if (text) DrawStr(draw, rect, text.get(), GetColJust(column));
-}
-
 }  // namespace PayrollDataSync

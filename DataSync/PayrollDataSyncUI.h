@@ -58,7 +58,6 @@ private:
 class CDamagedTxnList final : public CTabList {
 public:
     char* GetCellString(std::int32_t row, std::int32_t column) override;
-    void DrawColField(ListObjDrawTag* draw, std::int32_t column, const RECT& rect) override;
     void AttachToFormWindow(FormWinTag* window);
 
     /// Shows these in place of the rows it had.
