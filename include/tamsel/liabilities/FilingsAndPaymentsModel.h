@@ -59,7 +59,7 @@ class TAMSEL_API FilingsAndPaymentsModel : public IFilingsAndPaymentsModel,
                                            public CNotify<CNotifyDataTransChanged>,
                                            public CNotify<CUpdatePayrollCalled> {
 public:
-    class LiabilityTxList;
+    class TAMSEL_LOCAL LiabilityTxList;
 
     /// How freely a pass of the matching lets a payment made count for the period of an amount owed.
     enum AlgoSequenceType : std::int32_t {
