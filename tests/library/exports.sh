@@ -24,6 +24,7 @@ RegisterStdReports()
 DoLiabDatesEngineTest()
 BlobStorageTest(int)
 LaunchPayrollDataSyncTool()
+PayrollDataSync::PayrollDataSyncForm::DisplayPayDataSync()
 PaymentScheduleFactory::Create(LiabilityPayment::PaymentScheduleType)
 vtable for FilingsAndPaymentsModel
 vtable for CDashPayLiabScheduler
