@@ -12,12 +12,16 @@
 #include <standin/company/CompanyFile.h>
 #include <standin/component/RulesComponent.h>
 #include <velquin/base/Clock.h>
+#include <velquin/base/CodePage.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 Util::TString Text(DateType32 date) { return DateToString(date, YearFormat::Long); }
+/// The library's text is Windows-1252; the terminal's is UTF-8.
+std::string Utf8(const Util::TString& text) { return Util::AnsiToUtf8(text.View()); }
 
 /// The dates engine needs no company: a schedule and a day are enough.
 void ShowDepositDue(DateType32 payday) {
@@ -39,7 +43,7 @@ bool ListOwed(DateType32 today) {
     BalType total = BalCreate(0);
     for (const UpcomingPayment* payment : model.GetUpcomingPayments()) {
         std::printf("%-10s  %-28s  %-23s  %12s\n", Text(payment->GetShownDueDate()).c_str(),
-                    payment->GetPaymentName().c_str(), payment->GetPeriod().c_str(),
+                    Utf8(payment->GetPaymentName()).c_str(), payment->GetPeriod().c_str(),
                     Money2Str(payment->GetNetAmountDue()).c_str());
         BalAddPtr(&total, payment->GetNetAmountDue());
     }
