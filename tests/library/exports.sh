@@ -42,7 +42,7 @@ done <<'UNWANTED'
 PSDUICommand
 FileAndPay::(AdapterForm|WriteLock|In|Out|Whole|LogFailedCall|CreateObject)\b
 FileAndPayComFacade::Adapters
-FilingsAndPaymentsModel::LiabilityTxList
+FilingsAndPaymentsModel::LiabilityTxList|^(GetPayrollToday|IsFormFiledElectronically|FollowsPreferredSchedule)\(
 \b(Fed|Custom)[A-Za-z]*PaymentSchedule\b|PaymentScheduleConfigData
 CSubscriptionStatus::(SystemTimeChanged|CFilePreOpenAndCloseNotifyHandler)|DDStatus(Info|Changed)
 DDM::(PayrollReportTemplate|WorkersComp[A-Za-z]*Report|SchedLiabDetailReport|EmployeePayDatesListing)

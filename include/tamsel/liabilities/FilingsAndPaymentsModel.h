@@ -16,9 +16,6 @@ class CCPayItem;
 class TargType;
 class IFilingsAndPaymentsModel;
 
-/// The day that payroll takes as today: the support staff's test date, or else the system date.
-TAMSEL_API DateType32 GetPayrollToday();
-
 /// Is told whenever the model's payments may have changed.
 class TAMSEL_API FilingsAndPaymentsListener {
 public:
