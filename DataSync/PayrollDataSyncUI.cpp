@@ -68,6 +68,8 @@ PayrollDataSyncForm::PayrollDataSyncForm()
     : m_infoSubForm(std::make_unique<DSInfoSubForm>(*this)),
       m_damagedSubForm(std::make_unique<DSDamagedTxnSubForm>(*this)) {}
 
+PayrollDataSyncForm::~PayrollDataSyncForm() = default;
+
 std::int32_t PayrollDataSyncForm::DisplayPayDataSync() {
     return FormWinCreate(
         GetVelPInstance(), kFormLayout, FormProc,

@@ -1,5 +1,7 @@
 #include "liabilities/LiabilityTxList.h"
 
+#include "liabilities/LiabilityFacts.h"
+
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 

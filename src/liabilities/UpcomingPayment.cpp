@@ -1,3 +1,5 @@
+#include "liabilities/LiabilityFacts.h"
+
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>

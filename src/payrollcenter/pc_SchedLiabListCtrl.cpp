@@ -1,4 +1,5 @@
 #include "frame/UsageEvents.h"
+#include "liabilities/LiabilityFacts.h"
 
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/frame/UsageTracking.h>
