@@ -66,6 +66,12 @@ constexpr const char* kDeleteDamaged[] = {
     "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
 };
 
+// The host variables of the texts, as long as the database's columns may be.
+using NameText = char[42];
+using DateText = char[20];
+using CheckNumberText = char[21];
+using AmountText = char[25];
+
 constexpr const char* kDirectDeposit = "Direct Deposit";
 /// All of a direct-deposit paycheck goes to the bank, so nothing is left on the check.
 constexpr std::string_view kDirectDepositAmount = "0.00000";
@@ -80,7 +86,7 @@ Nullable<Value> LookUp(SqlRun& sql, const Lookup& lookup, std::int32_t transacti
 
 void DescribeEmployee(SqlRun& sql, std::int32_t transaction, BadTransactionType& record) {
     Nullable<std::int32_t> employee;
-    char name[42] = "";
+    NameText name = "";
     const bool hasEmployee = sql.Select(kEmployeeId, transaction, employee.Describe()) && employee.value != 0;
     if (hasEmployee) sql.Select(kEmployeeName, employee.value, {std::span<char>(name)});
 
@@ -93,9 +99,9 @@ void DescribeEmployee(SqlRun& sql, std::int32_t transaction, BadTransactionType&
 BadTransactionType Describe(SqlRun& sql, std::int32_t transaction) {
     BadTransactionType record;
     DescribeEmployee(sql, transaction, record);
-    const auto date = LookUp<char[20]>(sql, kDate, transaction);
-    const auto checkNumber = LookUp<char[21]>(sql, kCheckNumber, transaction);
-    const auto amount = LookUp<char[25]>(sql, kAmount, transaction);
+    const auto date = LookUp<DateText>(sql, kDate, transaction);
+    const auto checkNumber = LookUp<CheckNumberText>(sql, kCheckNumber, transaction);
+    const auto amount = LookUp<AmountText>(sql, kAmount, transaction);
     const auto serviceId = LookUp<std::int32_t>(sql, kServiceId, transaction);
 
     record.m_date = date.value;

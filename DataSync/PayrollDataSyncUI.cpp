@@ -68,6 +68,8 @@ PayrollDataSyncForm::PayrollDataSyncForm()
     : m_infoSubForm(std::make_unique<DSInfoSubForm>(*this)),
       m_damagedSubForm(std::make_unique<DSDamagedTxnSubForm>(*this)) {}
 
+PayrollDataSyncForm::~PayrollDataSyncForm() = default;
+
 std::int32_t PayrollDataSyncForm::DisplayPayDataSync() {
     return FormWinCreate(
         GetVelPInstance(), kFormLayout, FormProc,
@@ -281,11 +283,6 @@ char* CDamagedTxnList::GetCellString(std::int32_t row, std::int32_t column) {
     char* cell = new char[text.size() + 1];
     std::memcpy(cell, text.c_str(), text.size() + 1);
     return cell;
-}
-
-void CDamagedTxnList::DrawColField(ListObjDrawTag* draw, std::int32_t column, const RECT& rect) {
-    const std::unique_ptr<char[]> text(GetCellString(draw->row, column));
-    if (text) DrawStr(draw, rect, text.get(), GetColJust(column));
 }
 
 }  // namespace PayrollDataSync

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tamsel/diagnostics/DBPaycheckAnalyze.h>
+#include <tamsel/diagnostics/PayrollDataSyncForm.h>
 #include <tamsel/diagnostics/PayrollSubscriptionInfo.h>
 
 #include <velquin/forms/SubTab.h>
@@ -9,12 +10,9 @@
 #include <array>
 #include <memory>
 
-// The window of the payroll data sync tool: a tab of information, and a tab that finds and removes damaged
-// transactions.
+// The pages of the two tabs of the payroll data sync tool's window.
 
 namespace PayrollDataSync {
-
-class PayrollDataSyncForm;
 
 /// The page of one tab.
 class DSSubForm {
@@ -58,7 +56,6 @@ private:
 class CDamagedTxnList final : public CTabList {
 public:
     char* GetCellString(std::int32_t row, std::int32_t column) override;
-    void DrawColField(ListObjDrawTag* draw, std::int32_t column, const RECT& rect) override;
     void AttachToFormWindow(FormWinTag* window);
 
     /// Shows these in place of the rows it had.
@@ -83,41 +80,6 @@ private:
 
     std::unique_ptr<CDamagedTxnList> m_list = std::make_unique<CDamagedTxnList>();
     FormWinTag* m_hParentWin = nullptr;
-};
-
-class PayrollDataSyncForm {
-public:
-    PayrollDataSyncForm();
-    PayrollDataSyncForm(const PayrollDataSyncForm&) = delete;
-    PayrollDataSyncForm& operator=(const PayrollDataSyncForm&) = delete;
-    virtual ~PayrollDataSyncForm() = default;
-
-    /// Returns once the user has closed the window, with the object that closed it.
-    std::int32_t DisplayPayDataSync();
-
-    /// Empty until a fix has written its report.
-    Util::TString getReportPath() const { return m_reportPath; }
-    void setReportPath(Util::TString path) { m_reportPath = std::move(path); }
-
-    static FormParam FormProc(FormWinTag* window, FormEvent event, FormObjTag* object, FormObjId id,
-                              FormParam first, FormParam second);
-    static FormParam SubTabProc(SubTabTag* tabs, SubTabMsgType message, FormObjId tabId, FormParam first,
-                                FormParam second);
-    /// The page of the tab that is shown, or null.
-    static DSSubForm* GetSubFormObject(FormMgrTag* form);
-
-protected:
-    virtual bool OnCreate(FormWinTag* window, FormParam parameter);
-    virtual std::int16_t OnObjClick(FormObjId objId, FormParam first, FormParam second, std::int16_t* extra);
-    virtual bool OnGetSubFormProc(SubTabTag* tabs, FormObjId tabId, SubFormProcPtr* procedure);
-    virtual std::int32_t OnGetStartTab(SubTabTag* tabs);
-
-private:
-    FormWinTag* m_hFormWin = nullptr;
-    std::unique_ptr<DSInfoSubForm> m_infoSubForm;
-    std::unique_ptr<DSDamagedTxnSubForm> m_damagedSubForm;
-    std::int32_t m_startTab = 1;
-    Util::TString m_reportPath;
 };
 
 }  // namespace PayrollDataSync

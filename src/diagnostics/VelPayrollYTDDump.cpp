@@ -1,6 +1,5 @@
 #include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
-#include <velquin/base/Clock.h>
 #include <velquin/base/LogFile.h>
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/base/Strings.h>
@@ -44,6 +43,9 @@ std::vector<std::int32_t> SlotYears() {
 
 DateType32 LastDayOf(std::int32_t year) { return CreateDate(31, 12, year); }
 
+/// The names whose figures the stores keep, hidden ones too.
+EdListViewIter<CName> Employees() { return EdListViewIter<CName>(GetNameListPtr(), EdListView::Employees); }
+
 /// Visits the list of a name and year, if there is one.
 void WithYTDList(const CName& name, DateType32 date, const std::function<void(const YTDList&)>& visit) {
     YTDList* list = GetYTDList(name, date, 0);
@@ -57,7 +59,7 @@ void ForEachNameAndYear(const std::vector<std::int32_t>& years,
                         const std::function<void(const CName&, std::int32_t)>& visit) {
     for (const std::int32_t year : years) visit(kCompany, year);
     for (const std::int32_t year : years)
-        for (const CName& name : EdListViewIter<CName>(GetNameListPtr(), EdListView::All)) visit(name, year);
+        for (const CName& name : Employees()) visit(name, year);
 }
 
 Util::TString TableMoney(const BalType& amount) {
@@ -197,9 +199,8 @@ void DumpYTDInfo() {
         92, "Y T D   B L O B   I N F O R M A T I O N  -  (blank employee is Company Liability Adjustment)");
     Print("      DATE        YTDWAGES     YTDTIPWB    YTD_AMNT   EMPLOYEE_NAME  PAYROLL_ITEM");
 
-    DateType32 date = GetSystemDate();
     ForEachNameAndYear(SlotYears(), [&](const CName& name, std::int32_t year) {
-        date.Set(12, 31, year);
+        const DateType32 date = LastDayOf(year);
         const Util::TString dateText = DateToString(date, YearFormat::Preferred);
         WithYTDList(name, date, [&](const YTDList& list) {
             for (const YTDEntry& entry : list.entries) DumpAYTDInfo(entry, dateText, name.GetName());
@@ -236,7 +237,7 @@ void DumpYTDSchemaInfo() {
     }
     for (const std::int32_t year : years) {
         const Util::TString dateText = DateToString(LastDayOf(year), YearFormat::Preferred);
-        for (const CName& name : EdListViewIter<CName>(GetNameListPtr(), EdListView::All))
+        for (const CName& name : Employees())
             for (const CCPayItem& item : VelPayrollYTDGetPayItemList(name, year))
                 DumpAYTDSchemaInfo(VelPayrollYTDGetStored(name, item, year), dateText, name.GetName(), item);
     }

@@ -1,3 +1,4 @@
+#include "liabilities/LiabilityFacts.h"
 #include "reports/ModuleLists.h"
 
 #include <tamsel/fileandpay/AgencyAdapters.h>

@@ -1,3 +1,4 @@
+#include "liabilities/LiabilityFacts.h"
 #include "liabilities/LiabilityTxList.h"
 #include "liabilities/RulesPaymentTemplate.h"
 

@@ -1,5 +1,6 @@
 #include "liabilities/LiabilityTxList.h"
 
+#include "liabilities/LiabilityFacts.h"
 #include "liabilities/RulesPaymentTemplate.h"
 
 #include <tamsel/fileandpay/FileAndPayComFacade.h>

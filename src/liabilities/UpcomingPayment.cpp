@@ -1,3 +1,4 @@
+#include "liabilities/LiabilityFacts.h"
 #include "liabilities/RulesPaymentTemplate.h"
 
 #include <tamsel/fileandpay/AgencyAdapters.h>

@@ -1,8 +1,8 @@
 #include "frame/UsageEvents.h"
+#include "liabilities/LiabilityFacts.h"
 
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/frame/UsageTracking.h>
-#include <tamsel/liabilities/EFileAndPayTogetherController.h>
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 #include <tamsel/payrollcenter/CDashWebViewer.h>
 #include <tamsel/payrollcenter/ListHelpers.h>

@@ -17,6 +17,8 @@ using namespace PayPeriods;
 
 /// A daily rate is paid on working days.
 constexpr std::int64_t kWorkingDaysInYear = 260;
+/// The last day of a period of fifteen days, after its first.
+constexpr std::int32_t kHalfMonthLastDay = 14;
 constexpr int kNone = -1;
 
 constexpr const char* kBaselineComment = "(-) Baseline rate for payroll item";
@@ -113,8 +115,9 @@ std::int32_t CPayRaiseCalcHelper::DeterminePaySchedule(DateType32 begin, DateTyp
         uncertain = true;
         return kBiWeekly;
     }
-    // Half a month is fifteen days, or a number of days that a semi-monthly schedule's period ends on.
-    if (Date2JDate(end) - Date2JDate(begin) == 14 || DeterminePayScheduleFromDB(begin, end, kSemiMonthly))
+    // Half a month is fifteen days, or a period that ends where a semi-monthly schedule's periods end.
+    if (Date2JDate(end) - Date2JDate(begin) == kHalfMonthLastDay ||
+        DeterminePayScheduleFromDB(begin, end, kSemiMonthly))
         return kSemiMonthly;
     uncertain = true;
     return kUndefined;

@@ -21,3 +21,10 @@ constexpr StateCode kStateCodes[] = {
 }  // namespace
 
 std::span<const StateCode> StateCodes() { return kStateCodes; }
+
+std::vector<const char*> StateCodesOf(ReportType report) {
+    std::vector<const char*> codes;
+    for (const auto& [owner, code] : kStateCodes)
+        if (owner == report) codes.push_back(code);
+    return codes;
+}

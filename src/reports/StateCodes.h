@@ -3,6 +3,7 @@
 #include <velquin/reports/ReportIds.h>
 
 #include <span>
+#include <vector>
 
 /// The state retirement report of a state's programme, and the code by which the programme's payroll items
 /// are known.
@@ -13,3 +14,6 @@ struct StateCode {
 
 /// In the order of the codes. A report that has two codes has them next to each other, its first the older.
 std::span<const StateCode> StateCodes();
+
+/// The codes of one report, the older first. None for a report that is no state's.
+std::vector<const char*> StateCodesOf(ReportType report);

@@ -19,14 +19,6 @@ struct OpenReport {
 
 std::map<ReportType, OpenReport> g_openReports;
 
-constexpr std::uint32_t kRetirementEvent = 238;
-
-Util::TString FirstStateCode(ReportType report) {
-    for (const auto& [owner, code] : StateCodes())
-        if (owner == report) return code;
-    return {};
-}
-
 template <class Answer, class Ask>
 Answer AskCalculator(ReportType report, Ask ask) {
     const StateRetirementCalcHelper* calculator = StateReportFactory::getId(report);
@@ -89,9 +81,10 @@ void StateReportFactory::TrackStateTypeDetails(std::string accessPoint, ReportTy
     if (realm.IsEmpty()) realm = "NoRealm";
     const DBMgr::IDBFileMgr* file = DBMgr::DBManager::GetActiveFileMgr();
     const Util::TString guid = file ? file->GetFileMetaData().guid : Util::TString();
-    const Util::TString parameters =
-        Util::FormatString("REALMID=%s;PSID=%s;GUID=%s;STATETYPE=%s", realm.c_str(), GetPsid().c_str(),
-                           guid.c_str(), FirstStateCode(report).c_str());
-    SendTrackingEvent(kRetirementEvent, "PAYROLL_STATEMANDATERETIREMENT", "FILTERREPORT_STATE",
+    // Every state retirement report has a code, and the event names the first.
+    const char* stateType = StateCodesOf(report).front();
+    const Util::TString parameters = Util::FormatString(
+        "REALMID=%s;PSID=%s;GUID=%s;STATETYPE=%s", realm.c_str(), GetPsid().c_str(), guid.c_str(), stateType);
+    SendTrackingEvent(kPayrollUsageEvent, "PAYROLL_STATEMANDATERETIREMENT", "FILTERREPORT_STATE",
                       std::move(accessPoint), parameters.c_str());
 }

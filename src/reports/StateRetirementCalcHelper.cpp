@@ -33,9 +33,8 @@ bool StateRetirementCalcHelper::GenerateStateRetirementData(DateType32 from, Dat
 }
 
 void StateRetirementCalcHelper::LoadStateCodes(ReportType report) {
-    m_stateCodes.clear();
-    for (const auto& [owner, code] : StateCodes())
-        if (owner == report) m_stateCodes.insert(code);
+    const std::vector<const char*> codes = StateCodesOf(report);
+    m_stateCodes = {codes.begin(), codes.end()};
 }
 
 void StateRetirementCalcHelper::GetAllActiveEmployeeID() {

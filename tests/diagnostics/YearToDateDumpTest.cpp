@@ -60,6 +60,20 @@ TEST_F(YearToDateStores, RowsAreInTheOrderOfTheirKeysAsText) {
     EXPECT_EQ(home.Read("logs/velp_ytd_blob_dump.log"), kHeader);
 }
 
+TEST_F(YearToDateStores, TheOlderStoreIsReadForTheEmployeesAlone) {
+    const std::string list =
+        "INSERT INTO payroll_ytd_ref VALUES (3, 2024, 7); INSERT INTO payroll_ytd_list VALUES ";
+    Sql(list + "(7, " + std::to_string(employee) + ", " + std::to_string(salary) +
+        ", 1, 10000000, 0, 0), (7, " + std::to_string(agency) + ", " + std::to_string(salary) +
+        ", 1, 20000000, 0, 0)");
+
+    ASSERT_TRUE(VelPDumpPayrollYTD().Succeeded());
+    const auto rows = ::Lines(home.Read("logs/velp_ytd_blob_dump.log"));
+    EXPECT_EQ(rows.size(), 1 + 4) << "a header, and the employee's four quarters";
+    EXPECT_THAT(rows, Contains("2024," + std::to_string(employee) + "," + std::to_string(salary) +
+                               ",0,0,0.00,0.00,100.00"));
+}
+
 TEST_F(YearToDateStores, ADumpThatCannotBeWrittenFailsAndTheOtherIsNotRun) {
     std::filesystem::create_directories(home.Path("logs/velp_ytd_schema_dump.log"));
 

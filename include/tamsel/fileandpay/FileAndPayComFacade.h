@@ -55,7 +55,7 @@ protected:
     FileAndPayComFacade();
 
 private:
-    struct Adapters;
+    struct TAMSEL_LOCAL Adapters;
 
     bool m_isComWorking = true;
     Adapters* m_adapters;

@@ -9,9 +9,6 @@ namespace EFPT {
 enum class EFPTAccessPoint : std::int32_t { PayLiabilities = 0 };
 }  // namespace EFPT
 
-/// Whether the company files the tax form of this rules form template electronically.
-TAMSEL_API bool IsFormFiledElectronically(const Util::TString& formTemplateId);
-
 /// Pays a liability that is filed together with its tax form: checks that the payment and the form go the
 /// same way and that a bank account can pay electronically, asks the user, and starts the host's workflow.
 /// Each check tells the user itself why it stops.

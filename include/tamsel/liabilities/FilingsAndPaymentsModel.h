@@ -16,9 +16,6 @@ class CCPayItem;
 class TargType;
 class IFilingsAndPaymentsModel;
 
-/// The day that payroll takes as today: the support staff's test date, or else the system date.
-TAMSEL_API DateType32 GetPayrollToday();
-
 /// Is told whenever the model's payments may have changed.
 class TAMSEL_API FilingsAndPaymentsListener {
 public:
@@ -59,7 +56,7 @@ class TAMSEL_API FilingsAndPaymentsModel : public IFilingsAndPaymentsModel,
                                            public CNotify<CNotifyDataTransChanged>,
                                            public CNotify<CUpdatePayrollCalled> {
 public:
-    class LiabilityTxList;
+    class TAMSEL_LOCAL LiabilityTxList;
 
     /// How freely a pass of the matching lets a payment made count for the period of an amount owed.
     enum AlgoSequenceType : std::int32_t {

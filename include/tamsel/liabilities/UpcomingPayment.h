@@ -23,9 +23,6 @@ struct TargInfo {
     friend bool operator==(const TargInfo&, const TargInfo&) = default;
 };
 
-/// Whether a payment of this template follows the user's preferred schedule rather than the rules'.
-TAMSEL_API bool FollowsPreferredSchedule(const CPaymentTemplate& payment);
-
 /// One payroll liability that the company owes and has not paid in full: the owed lines of one payment
 /// template, one accrual period and one due date. The model of scheduled liabilities makes and owns them.
 class TAMSEL_API UpcomingPayment {

@@ -75,8 +75,8 @@ public:
     Util::TString GetPayrollSubscriptionType() const;
 
 private:
-    class CFilePreOpenAndCloseNotifyHandler;
-    class SystemTimeChanged;
+    class TAMSEL_LOCAL CFilePreOpenAndCloseNotifyHandler;
+    class TAMSEL_LOCAL SystemTimeChanged;
 
     CSubscriptionStatus();
     ~CSubscriptionStatus();

@@ -9,11 +9,12 @@ using FileAndPay::Out;
 using FileAndPay::Whole;
 
 // clang-format off
-#define DEFINE_LIST_CALLS(List, ItemAdapter)                                                                \
+/// The calls of a list whose items are adapters, as DECLARE_LIST_CALLS declared them.
+#define DEFINE_LIST_CALLS(List, ItemAdapter, AddedItem)                                                     \
     HRESULT List##Adapter::Item(std::int32_t index, ItemAdapter& item) {                                    \
         return WRAPPED_CALL(Item, In(index), Out(item));                                                    \
     }                                                                                                       \
-    HRESULT List##Adapter::Add(ItemAdapter item, std::int32_t& index) {                                     \
+    HRESULT List##Adapter::Add(AddedItem item, std::int32_t& index) {                                       \
         return WRAPPED_CALL(Add, Whole(item), Out(index));                                                  \
     }                                                                                                       \
     DEFINE_LIST_REMOVALS(List)

@@ -10,7 +10,7 @@ using namespace PayrollGateway_Core;
 
 DEFINE_CREATABLE_ADAPTER(IEFPSubcategory, CLSID_EFPSubcategory);
 DEFINE_CREATABLE_ADAPTER(IEFPSubcategoryList, CLSID_EFPSubcategoryList);
-DEFINE_LIST_CALLS(IEFPSubcategoryList, IEFPSubcategoryAdapter)
+DEFINE_LIST_CALLS(IEFPSubcategoryList, IEFPSubcategoryAdapter, IEFPSubcategoryAdapter)
 
 DEFINE_CREATABLE_ADAPTER(IEFPPaymentInformation, CLSID_EFPPaymentInformation);
 DEFINE_CREATABLE_ADAPTER(IEFPBankAccount, CLSID_EFPBankAccount);

@@ -14,10 +14,11 @@ DEFINE_CREATABLE_ADAPTER(IPayeeInfo, CLSID_PayeeInfo);
 
 DEFINE_CREATABLE_ADAPTER(IBillPaymentSplit, CLSID_BillPaymentSplit);
 DEFINE_CREATABLE_ADAPTER(IBillPaymentSplitList, CLSID_BillPaymentSplitList);
-DEFINE_LIST_CALLS(IBillPaymentSplitList, IBillPaymentSplitAdapter)
+DEFINE_LIST_CALLS(IBillPaymentSplitList, IBillPaymentSplitAdapter, IBillPaymentSplitAdapter)
 
 DEFINE_CREATABLE_ADAPTER(ITransactionGuidList, CLSID_TransactionGuidList);
 
+// Its items are texts, which go to the component as they are: there is no record to write first.
 HRESULT ITransactionGuidListAdapter::Item(std::int32_t index, Util::TString& guid) {
     return WRAPPED_CALL(Item, In(index), Out(guid));
 }
@@ -30,29 +31,21 @@ DEFINE_LIST_REMOVALS(ITransactionGuidList)
 
 DEFINE_CREATABLE_ADAPTER(IPaymentInfo, CLSID_PaymentInfo);
 DEFINE_CREATABLE_ADAPTER(IPaymentInfoList, CLSID_PaymentInfoList);
-
-HRESULT IPaymentInfoListAdapter::Item(std::int32_t index, IPaymentInfoAdapter& item) {
-    return WRAPPED_CALL(Item, In(index), Out(item));
-}
-
-HRESULT IPaymentInfoListAdapter::Add(IPaymentInfoAdapter& item, std::int32_t& index) {
-    return WRAPPED_CALL(Add, Whole(item), Out(index));
-}
-
-DEFINE_LIST_REMOVALS(IPaymentInfoList)
+DEFINE_LIST_CALLS(IPaymentInfoList, IPaymentInfoAdapter, IPaymentInfoAdapter&)
 
 DEFINE_CREATABLE_ADAPTER(IFeeTransaction, CLSID_FeeTransaction);
 DEFINE_CREATABLE_ADAPTER(IFeeTransactionList, CLSID_FeeTransactionList);
-DEFINE_LIST_CALLS(IFeeTransactionList, IFeeTransactionAdapter)
+DEFINE_LIST_CALLS(IFeeTransactionList, IFeeTransactionAdapter, IFeeTransactionAdapter)
 
 DEFINE_CREATABLE_ADAPTER(IProcessingError, CLSID_ProcessingError);
 DEFINE_CREATABLE_ADAPTER(IProcessingErrorList, CLSID_ProcessingErrorList);
-DEFINE_LIST_CALLS(IProcessingErrorList, IProcessingErrorAdapter)
+DEFINE_LIST_CALLS(IProcessingErrorList, IProcessingErrorAdapter, IProcessingErrorAdapter)
 
 DEFINE_CREATABLE_ADAPTER(IVendorPaymentTransactionResponse, CLSID_VendorPaymentTransactionResponse);
 DEFINE_CREATABLE_ADAPTER(IVoidVendorPaymentTransactionResponse, CLSID_VoidVendorPaymentTransactionResponse);
 DEFINE_ADAPTER(IVendorPaymentTransactionResponseList);
-DEFINE_LIST_CALLS(IVendorPaymentTransactionResponseList, IVendorPaymentTransactionResponseAdapter)
+DEFINE_LIST_CALLS(IVendorPaymentTransactionResponseList, IVendorPaymentTransactionResponseAdapter,
+                  IVendorPaymentTransactionResponseAdapter)
 
 DEFINE_CREATABLE_ADAPTER(IVendorTransactionProcessor, CLSID_VendorTransactionProcessor);
 

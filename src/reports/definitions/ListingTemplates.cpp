@@ -15,6 +15,7 @@ constexpr TemplateFacts kPayDatesFacts{
     .display = CRMDisplay::Kind::Columns,
     .displayLayout = 10120,
     .definitionSize = kListingDefinitionSize,
+    .listsPaychecks = true,
 };
 
 constexpr TemplateFacts kScheduledLiabilityFacts{
@@ -63,9 +64,7 @@ constexpr ReportSettings kScheduledLiabilities{
 
 }  // namespace
 
-EmployeePayDatesListing::EmployeePayDatesListing() : PayrollReportTemplate(kPayDatesFacts) {
-    SetBooleanProperty(ReportKeyTag::ListsPaychecks, true);
-}
+EmployeePayDatesListing::EmployeePayDatesListing() : PayrollReportTemplate(kPayDatesFacts) {}
 
 bool EmployeePayDatesListing::DefineReport(ReportDefTag* definition) const {
     Apply(definition, kListing, kPayDates);

@@ -17,6 +17,7 @@ struct TemplateFacts {
     CRMFilters::Kind filters = CRMFilters::Kind::Transactions;
     /// Zero for the base's.
     std::size_t definitionSize = 0;
+    bool listsPaychecks = false;
     bool hasDateRange = true;
 };
 
@@ -48,6 +49,7 @@ public:
 
 protected:
     explicit PayrollReportTemplate(const TemplateFacts& facts) : m_facts(facts) {
+        if (facts.listsPaychecks) this->SetBooleanProperty(ReportKeyTag::ListsPaychecks, true);
         if (facts.hasDateRange) this->SetBooleanProperty(ReportKeyTag::HasDateRange, true);
     }
 
