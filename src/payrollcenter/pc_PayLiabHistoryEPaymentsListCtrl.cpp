@@ -21,7 +21,6 @@ constexpr const char* kSource = "pc_PayLiabHistoryEPaymentsListCtrl";
 constexpr Util::LogChannel kLog{kSource, Util::LogLevel::Error, Util::LogEvent::General};
 constexpr LayoutId kColumnsResource = 8357;
 constexpr Util::TextId kAuditLinkText{10055, 11};
-constexpr const char* kEPaySubmitMethod = "EFE-EPAY";
 
 /// False when the service's rules say that an e-payment leaves the account as soon as it is received.
 bool SupportsSettlementDate(const CLiabilityCheck& check) {
@@ -32,7 +31,7 @@ bool SupportsSettlementDate(const CLiabilityCheck& check) {
     if (!rules ||
         FAILED(rules->GetPaymentTemplate(check.GetPaymentTemplate().GetRulesPaymentTemplateID(),
                                          rulesTemplate)) ||
-        FAILED(rulesTemplate.GetSubmitMethod(kEPaySubmitMethod, method)))
+        FAILED(rulesTemplate.GetSubmitMethod(kEPaySubmitMethodId, method)))
         return true;
     const std::unique_ptr<ISubmitMethod4Adapter> newer(
         FileAndPayVersionManager::GetInstance().CastToISubmitMethod4(method));
