@@ -1,0 +1,200 @@
+// `velhost pay` killed at the company file's writes, or with those writes failing: the file stays sound,
+// every payment is there whole or not at all, a failure says so, and a later run finishes the payment.
+
+#include "faults/FaultRuns.h"
+#include "support/CompanyTest.h"
+#include "support/WriteFaults.h"
+
+#include <boost/algorithm/string/replace.hpp>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Kind = WriteFault::Kind;
+
+namespace {
+
+constexpr const char* kCredentials[][2] = {
+    {"VELHOST_GATEWAY_SENDER_ID", "SENDER-7"},
+    {"VELHOST_GATEWAY_SUBSCRIPTION_KEY", "sub-secret-51"},
+    {"VELHOST_GATEWAY_SERVICE_KEY", "svc-secret-52"},
+};
+
+/// What a payment leaves in the company file: each liability check newer than the sample company's with its
+/// lines and the service's answers about it, without the ids drawn for them.
+constexpr const char* kPayments = R"(
+SELECT h.view_type, h.transaction_date, h.payee_id, h.account_id, h.doc_num, h.period_begin_date,
+       h.period_end_date, h.is_epayment_bool, h.to_be_printed_bool,
+       (SELECT group_concat(payroll_item_id || ' ' || amount_amt, ', ') FROM
+           (SELECT * FROM es_liability_payment_lineitem l WHERE l.transaction_id = h.transaction_id
+            ORDER BY target_id)),
+       (SELECT group_concat(status || ' ' || ifnull(agency_ack_number, '') || ' ' || ifnull(message, ''), ', ')
+           FROM (SELECT * FROM efile_history e WHERE e.transaction_id = h.transaction_id ORDER BY event_id))
+FROM es_liability_payment_header h WHERE h.transaction_id > ? ORDER BY h.transaction_id
+)";
+
+/// And in the service's store: every answer that it gave, one for each time a payment reached it.
+constexpr const char* kAnswers = "SELECT agency, status_code, transaction_type FROM answer ORDER BY token";
+
+/// How many points of a sweep to try: a point takes two or three runs of under half a second in the sanitizer
+/// build.
+constexpr long kMostPoints = 5;
+
+class PayUnderFaults : public testing::Test {
+protected:
+    PayUnderFaults() {
+        for (const auto& [variable, value] : kCredentials) setenv(variable, value, 1);
+        Velhost(made, {"new", "--employees", "1", "--years", "1"});
+        sampleLast = RunSql(made.Path("company.db"), "SELECT last_id FROM es_id_sequence").at(0);
+        unpaid = Payments(made);
+    }
+
+    /// A day on which every kind of payment is owed.
+    static std::vector<std::string> Arguments(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--today", "2024-03-28", "--yes"});
+        return arguments;
+    }
+    static ProcessResult Velhost(const TempFolder& home, std::vector<std::string> arguments) {
+        return RunVelhost(home, Arguments(std::move(arguments)));
+    }
+
+    /// The first row of the scheduled liabilities that is paid this way, counted from 1.
+    std::string RowPaidBy(const std::string& method) const {
+        std::istringstream lines(Velhost(made, {"--csv", "show", "liabilities"}).out);
+        std::string line;
+        std::getline(lines, line);
+        for (int row = 1; std::getline(lines, line); ++row) {
+            std::istringstream fields(line);
+            std::string field;
+            for (int column = 0; column <= 4; ++column) std::getline(fields, field, ',');
+            if (field == method) return std::to_string(row);
+        }
+        ADD_FAILURE() << "no row is paid by " << method;
+        return "0";
+    }
+
+    std::vector<std::string> Payments(const TempFolder& home) const {
+        std::vector<std::string> payments = RunSql(
+            home.Path("company.db"), boost::replace_first_copy(std::string(kPayments), "?", sampleLast));
+        for (std::string& answer : Answers(home)) payments.push_back("answer " + std::move(answer));
+        return payments;
+    }
+
+    /// A run may have stopped before the service made its store.
+    static std::vector<std::string> Answers(const TempFolder& home) {
+        const std::string store = home.Path("company.db.gateway");
+        if (!home.Has("company.db.gateway") ||
+            RunSql(store, "SELECT count(*) FROM sqlite_master WHERE name = 'answer'").at(0) == "0")
+            return {};
+        return RunSql(store, kAnswers);
+    }
+
+    /// What a user does afterwards: pays the row again when none of its payment was recorded, and, for an
+    /// e-payment, gets the service's answers, which also sends one that is still to be sent.
+    void Finish(const TempFolder& home, const std::vector<std::string>& payments, const std::string& row,
+                bool isEPayment) const {
+        if (payments == unpaid) {
+            const ProcessResult pay = Velhost(home, {"pay", row});
+            EXPECT_EQ(pay.exitCode, 0) << pay.err;
+        }
+        if (!isEPayment) return;
+        const ProcessResult sync = Velhost(home, {"open", "velw:fileandpay_sync"});
+        EXPECT_EQ(sync.exitCode, 0) << sync.err;
+    }
+
+    /// Pays the first row paid by `method`, with the fault at each of the points spread over the calls that
+    /// write to the store of the start-up folder. Whatever the fault, the file is sound, the payment is there
+    /// whole or not at all, a failure says so, and the user can finish the payment: once finished it is as
+    /// though nothing had gone wrong.
+    void Sweep(const std::string& method, const std::string& store, Kind kind) const {
+        const bool isEPayment = method != "Check";
+        const std::string row = RowPaidBy(method);
+        const std::vector<std::string> pay = Arguments({"pay", row});
+        const auto clean = CopyOf(made);
+        const long calls = CountVelhostWrites(*clean, {clean->Path(store)}, pay);
+        const std::vector<std::string> paid = Payments(*clean);
+        ASSERT_NE(paid, unpaid);
+        Finish(*clean, paid, row, isEPayment);
+        ASSERT_EQ(Payments(*clean), paid);
+
+        for (const long call : Spread(calls, MostPoints(kMostPoints))) {
+            const WriteFault fault{kind, call};
+            SCOPED_TRACE(method + ", " + Describe(fault) + " of " + std::to_string(calls) + " to " + store);
+            const auto home = CopyOf(made);
+
+            const ProcessResult run = RunVelhostWithFault(*home, {home->Path(store)}, fault, pay);
+
+            EXPECT_THAT(Flaws(home->Path("company.db")), IsEmpty());
+            const std::vector<std::string> payments = Payments(*home);
+            if (kind == Kind::Kill) {
+                EXPECT_EQ(run.exitCode, 128 + SIGKILL);
+            } else if (run.exitCode == 0) {
+                EXPECT_EQ(payments, paid) << run.err;
+            } else {
+                EXPECT_THAT(run.err, HasSubstr("velhost: "));
+            }
+            Finish(*home, payments, row, isEPayment);
+            EXPECT_EQ(Payments(*home), paid);
+        }
+    }
+
+    TempFolder made;
+    /// The last id that the sample company drew.
+    std::string sampleLast;
+    /// Before any payment.
+    std::vector<std::string> unpaid;
+};
+
+TEST_F(PayUnderFaults, ACheckKilledOrFailingAtAnyWrite) {
+    for (const Kind kind : {Kind::Kill, Kind::Fail, Kind::DiskFull}) Sweep("Check", "company.db", kind);
+}
+
+TEST_F(PayUnderFaults, AnEPaymentKilledAtAnyWriteOfTheCompanyOrOfTheService) {
+    Sweep("E-pay", "company.db", Kind::Kill);
+    Sweep("E-pay", "company.db.gateway", Kind::Kill);
+}
+
+TEST_F(PayUnderFaults, AnEPaymentWhoseWritesFail) {
+    Sweep("E-pay", "company.db", Kind::Fail);
+    Sweep("E-pay", "company.db", Kind::DiskFull);
+    Sweep("E-pay", "company.db.gateway", Kind::DiskFull);
+}
+
+TEST_F(PayUnderFaults, AnEPaymentWithItsFormKilledOrFailing) {
+    Sweep("E-pay/file", "company.db", Kind::Kill);
+    Sweep("E-pay/file", "company.db.gateway", Kind::Kill);
+    Sweep("E-pay/file", "company.db.gateway", Kind::Fail);
+}
+
+TEST_F(PayUnderFaults, AnEPaymentLeftUnsentGoesWithTheNextSyncAndOnlyOnce) {
+    const std::vector<std::string> pay = Arguments({"pay", RowPaidBy("E-pay")});
+
+    // Stopped once its check is recorded, before the service has it.
+    const auto unsent = CopyOf(made);
+    RunVelhostWithFault(*unsent, {unsent->Path("company.db.gateway")}, {Kind::Kill, 1}, pay);
+    EXPECT_THAT(Payments(*unsent), testing::Contains(testing::EndsWith("|")));
+    const ProcessResult sent = Velhost(*unsent, {"open", "velw:fileandpay_sync"});
+    EXPECT_THAT(sent.err, HasSubstr("E-payment of 685.62 to United States Treasury: Paid"));
+    const ProcessResult again = Velhost(*unsent, {"open", "velw:fileandpay_sync"});
+    EXPECT_THAT(again.err, testing::Not(HasSubstr("E-payment")));
+
+    // Stopped once the service has it, before its answer is kept: the next sync keeps the answer and sends
+    // nothing.
+    const auto counted = CopyOf(made);
+    const long calls = CountVelhostWrites(*counted, {counted->Path("company.db")}, pay);
+    const auto answered = CopyOf(made);
+    RunVelhostWithFault(*answered, {answered->Path("company.db")}, {Kind::Kill, calls}, pay);
+    EXPECT_THAT(Payments(*answered), testing::Contains(testing::EndsWith("|")));
+    EXPECT_THAT(Answers(*answered), testing::SizeIs(1));
+    const ProcessResult kept = Velhost(*answered, {"open", "velw:fileandpay_sync"});
+    EXPECT_THAT(kept.err, testing::Not(HasSubstr("E-payment")));
+
+    EXPECT_EQ(Payments(*answered), Payments(*unsent));
+    EXPECT_THAT(Answers(*answered), testing::SizeIs(1));
+}
+
+}  // namespace
