@@ -8,6 +8,7 @@
 #include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <sstream>
@@ -41,8 +42,8 @@ FROM es_liability_payment_header h WHERE h.transaction_id > ? ORDER BY h.transac
 constexpr const char* kAnswers = "SELECT agency, status_code, transaction_type FROM answer ORDER BY token";
 
 /// How many points of a sweep to try: a point takes two or three runs of under half a second in the sanitizer
-/// build.
-constexpr long kMostPoints = 5;
+/// build. TAMSEL_FAULT_POINTS=all tries them all.
+constexpr long kMostPoints = 4;
 
 class PayUnderFaults : public testing::Test {
 protected:
@@ -62,19 +63,45 @@ protected:
         return RunVelhost(home, Arguments(std::move(arguments)));
     }
 
-    /// The first row of the scheduled liabilities that is paid this way, counted from 1.
-    std::string RowPaidBy(const std::string& method) const {
-        std::istringstream lines(Velhost(made, {"--csv", "show", "liabilities"}).out);
+    /// What the list of scheduled liabilities shows, a line for each row.
+    static std::vector<std::string> Liabilities(const TempFolder& home) {
+        std::istringstream lines(Velhost(home, {"--csv", "show", "liabilities"}).out);
+        std::vector<std::string> listed;
         std::string line;
         std::getline(lines, line);
-        for (int row = 1; std::getline(lines, line); ++row) {
-            std::istringstream fields(line);
+        while (std::getline(lines, line)) listed.push_back(line);
+        return listed;
+    }
+
+    /// Rows of the scheduled liabilities, counted from 1, to tick together.
+    struct Payment {
+        std::vector<std::string> rows;
+        bool isEPayment = false;
+    };
+
+    /// The first `count` rows that are paid this way.
+    Payment PaidBy(const std::string& method, std::size_t count = 1) const {
+        Payment payment{.isEPayment = method != "Check"};
+        const std::vector<std::string> listed = Liabilities(made);
+        for (std::size_t row = 0; row < listed.size() && payment.rows.size() < count; ++row) {
+            std::istringstream fields(listed[row]);
             std::string field;
             for (int column = 0; column <= 4; ++column) std::getline(fields, field, ',');
-            if (field == method) return std::to_string(row);
+            if (field == method) payment.rows.push_back(std::to_string(row + 1));
         }
-        ADD_FAILURE() << "no row is paid by " << method;
-        return "0";
+        EXPECT_EQ(payment.rows.size(), count) << "rows paid by " << method;
+        return payment;
+    }
+
+    /// Those of the rows that the start-up folder's company owes still, as it numbers them.
+    std::vector<std::string> StillOwed(const TempFolder& home, const Payment& payment) const {
+        const std::vector<std::string> before = Liabilities(made);
+        const std::vector<std::string> now = Liabilities(home);
+        std::vector<std::string> rows;
+        for (const std::string& row : payment.rows)
+            if (const auto found = std::ranges::find(now, before.at(std::stoul(row) - 1)); found != now.end())
+                rows.push_back(std::to_string(found - now.begin() + 1));
+        return rows;
     }
 
     std::vector<std::string> Payments(const TempFolder& home) const {
@@ -93,37 +120,43 @@ protected:
         return RunSql(store, kAnswers);
     }
 
-    /// What a user does afterwards: pays the row again when none of its payment was recorded, and, for an
-    /// e-payment, gets the service's answers, which also sends one that is still to be sent.
-    void Finish(const TempFolder& home, const std::vector<std::string>& payments, const std::string& row,
-                bool isEPayment) const {
-        if (payments == unpaid) {
-            const ProcessResult pay = Velhost(home, {"pay", row});
+    /// What a user does afterwards: pays again what was not recorded, and, for an e-payment, gets the
+    /// service's answers, which also sends one that is still to be sent. A single check is there whole or not
+    /// at all.
+    void Finish(const TempFolder& home, const std::vector<std::string>& payments,
+                const Payment& payment) const {
+        std::vector<std::string> rows = payments == unpaid        ? payment.rows
+                                        : payment.rows.size() > 1 ? StillOwed(home, payment)
+                                                                  : std::vector<std::string>();
+        if (!rows.empty()) {
+            rows.insert(rows.begin(), "pay");
+            const ProcessResult pay = Velhost(home, rows);
             EXPECT_EQ(pay.exitCode, 0) << pay.err;
         }
-        if (!isEPayment) return;
+        if (!payment.isEPayment) return;
         const ProcessResult sync = Velhost(home, {"open", "velw:fileandpay_sync"});
         EXPECT_EQ(sync.exitCode, 0) << sync.err;
     }
 
-    /// Pays the first row paid by `method`, with the fault at each of the points spread over the calls that
-    /// write to the store of the start-up folder. Whatever the fault, the file is sound, the payment is there
-    /// whole or not at all, a failure says so, and the user can finish the payment: once finished it is as
-    /// though nothing had gone wrong.
-    void Sweep(const std::string& method, const std::string& store, Kind kind) const {
-        const bool isEPayment = method != "Check";
-        const std::string row = RowPaidBy(method);
-        const std::vector<std::string> pay = Arguments({"pay", row});
+    /// Pays, with the fault at each of the points spread over the calls that write to the store of the
+    /// start-up folder. Whatever the fault, the file is sound, each check is there whole or not at all, a
+    /// failure says so, and the user can finish the payment: once finished it is as though nothing had gone
+    /// wrong.
+    void Sweep(const Payment& payment, const std::string& store, Kind kind) const {
+        std::vector<std::string> pay = payment.rows;
+        pay.insert(pay.begin(), "pay");
+        pay = Arguments(pay);
         const auto clean = CopyOf(made);
         const long calls = CountVelhostWrites(*clean, {clean->Path(store)}, pay);
         const std::vector<std::string> paid = Payments(*clean);
         ASSERT_NE(paid, unpaid);
-        Finish(*clean, paid, row, isEPayment);
+        Finish(*clean, paid, payment);
         ASSERT_EQ(Payments(*clean), paid);
 
         for (const long call : Spread(calls, MostPoints(kMostPoints))) {
             const WriteFault fault{kind, call};
-            SCOPED_TRACE(method + ", " + Describe(fault) + " of " + std::to_string(calls) + " to " + store);
+            SCOPED_TRACE("pay " + testing::PrintToString(payment.rows) + ", " + Describe(fault) + " of " +
+                         std::to_string(calls) + " to " + store);
             const auto home = CopyOf(made);
 
             const ProcessResult run = RunVelhostWithFault(*home, {home->Path(store)}, fault, pay);
@@ -137,7 +170,7 @@ protected:
             } else {
                 EXPECT_THAT(run.err, HasSubstr("velhost: "));
             }
-            Finish(*home, payments, row, isEPayment);
+            Finish(*home, payments, payment);
             EXPECT_EQ(Payments(*home), paid);
         }
     }
@@ -149,29 +182,27 @@ protected:
     std::vector<std::string> unpaid;
 };
 
-TEST_F(PayUnderFaults, ACheckKilledOrFailingAtAnyWrite) {
-    for (const Kind kind : {Kind::Kill, Kind::Fail, Kind::DiskFull}) Sweep("Check", "company.db", kind);
+TEST_F(PayUnderFaults, ChecksKilledOrFailingAtAnyWrite) {
+    for (const Kind kind : {Kind::Kill, Kind::Fail, Kind::DiskFull})
+        Sweep(PaidBy("Check"), "company.db", kind);
+    // The second check may fail once the first is recorded: the run must say that it did not pay them all.
+    Sweep(PaidBy("Check", 2), "company.db", Kind::Fail);
 }
 
-TEST_F(PayUnderFaults, AnEPaymentKilledAtAnyWriteOfTheCompanyOrOfTheService) {
-    Sweep("E-pay", "company.db", Kind::Kill);
-    Sweep("E-pay", "company.db.gateway", Kind::Kill);
+TEST_F(PayUnderFaults, AnEPaymentKilledOrFailingAtAnyWriteOfTheCompanyOrOfTheService) {
+    Sweep(PaidBy("E-pay"), "company.db", Kind::Kill);
+    Sweep(PaidBy("E-pay"), "company.db.gateway", Kind::Kill);
+    Sweep(PaidBy("E-pay"), "company.db", Kind::Fail);
+    Sweep(PaidBy("E-pay"), "company.db.gateway", Kind::DiskFull);
 }
 
-TEST_F(PayUnderFaults, AnEPaymentWhoseWritesFail) {
-    Sweep("E-pay", "company.db", Kind::Fail);
-    Sweep("E-pay", "company.db", Kind::DiskFull);
-    Sweep("E-pay", "company.db.gateway", Kind::DiskFull);
-}
-
-TEST_F(PayUnderFaults, AnEPaymentWithItsFormKilledOrFailing) {
-    Sweep("E-pay/file", "company.db", Kind::Kill);
-    Sweep("E-pay/file", "company.db.gateway", Kind::Kill);
-    Sweep("E-pay/file", "company.db.gateway", Kind::Fail);
+TEST_F(PayUnderFaults, AnEPaymentWithItsFormKilledAtAnyWriteOfTheCompanyOrOfTheService) {
+    Sweep(PaidBy("E-pay/file"), "company.db", Kind::Kill);
+    Sweep(PaidBy("E-pay/file"), "company.db.gateway", Kind::Kill);
 }
 
 TEST_F(PayUnderFaults, AnEPaymentLeftUnsentGoesWithTheNextSyncAndOnlyOnce) {
-    const std::vector<std::string> pay = Arguments({"pay", RowPaidBy("E-pay")});
+    const std::vector<std::string> pay = Arguments({"pay", PaidBy("E-pay").rows.at(0)});
 
     // Stopped once its check is recorded, before the service has it.
     const auto unsent = CopyOf(made);

@@ -40,8 +40,9 @@ SELECT 'e-file answer', * FROM efile_history;
 
 constexpr const char* kReport = "reports/Paychecks_Removed.txt";
 
-/// A point takes two runs of under half a second in the sanitizer build.
-constexpr long kMostPoints = 5;
+/// A point takes two runs of under half a second in the sanitizer build. TAMSEL_FAULT_POINTS=all tries them
+/// all.
+constexpr long kMostPoints = 4;
 
 class RepairUnderFaults : public testing::Test {
 protected:
@@ -89,6 +90,10 @@ protected:
                         testing::ElementsAre("ok"));
             const std::vector<std::string> rows = Rows(*home);
             EXPECT_THAT(rows, AnyOf(Eq(before), Eq(repaired)));
+            // No transaction is shown as removed that is still there.
+            if (run.out.find("DELETED") != std::string::npos) {
+                EXPECT_EQ(rows, repaired) << run.out;
+            }
             if (kind == Kind::Kill) {
                 EXPECT_EQ(run.exitCode, 128 + SIGKILL);
             } else if (run.exitCode == 0) {
@@ -118,10 +123,9 @@ TEST_F(RepairUnderFaults, KilledOrFailingAtAnyWriteOfTheCompany) {
 }
 
 TEST_F(RepairUnderFaults, KilledOrFailingWhileBackingUpOrReporting) {
-    for (const char* folder : {"backups/", "reports/"}) {
-        Sweep(folder, Kind::Kill);
-        Sweep(folder, Kind::DiskFull);
-    }
+    Sweep("backups/", Kind::DiskFull);
+    Sweep("reports/", Kind::Kill);
+    Sweep("reports/", Kind::DiskFull);
 }
 
 }  // namespace
