@@ -322,7 +322,9 @@ int SynchronizeAnswers() {
     IEFPTransactionProcessorAdapter processor;
     IEFPTransactionResponseListAdapter responses;
     const std::int64_t token = TokenOf(standin::ReadPreferences().syncToken);
-    if (FAILED(processor.Synchronize(CredentialsFromSettings(processor), token, responses))) return -1;
+    const HRESULT result = processor.Synchronize(CredentialsFromSettings(processor), token, responses);
+    if (result == E_ACCESSDENIED) return -1;
+    if (FAILED(result)) throw Failure("the file-and-pay service could not give its answers");
 
     std::int64_t newest = token;
     bool allRead = true;
@@ -353,7 +355,15 @@ GatewayInstalled::GatewayInstalled() : m_previousWorkflow(standin::SetFormAndPay
     standin::InstallCommand(
         kSyncCommand, "Get the file-and-pay service's answers and send what waits for it",
         [](const CArguments&) {
-            const int count = SynchronizeAnswers();
+            // The library runs the command when it shows its e-payments and e-filings: it says that it
+            // failed, and throws nothing at them.
+            int count = 0;
+            try {
+                count = SynchronizeAnswers();
+            } catch (const Failure& failure) {
+                PrintMessage(std::string("Error: ") + failure.what());
+                return VelCommand::kFailed;
+            }
             if (count < 0) {
                 PrintMessage("The file-and-pay service refused the connection: check its credentials.");
                 return VelCommand::kFailed;

@@ -25,7 +25,7 @@ void SubmitEPayments(const std::set<TransPtrType>& checks);
 
 /// Asks for the answers after the token that the company file keeps, keeps each on its check and then the
 /// newest token, and sends the e-payments that are still without one. Answers how many answers there were, or
-/// -1 when the service refused.
+/// -1 when the service refused the credentials; throws when it could not answer.
 int SynchronizeAnswers();
 
 /// While it lives, the host has the gateway, the command "velw:fileandpay_sync" and the workflow that pays
