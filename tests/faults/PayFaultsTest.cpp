@@ -11,10 +11,13 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Kind = WriteFault::Kind;
 
 namespace {
@@ -139,39 +142,53 @@ protected:
     }
 
     /// Pays, with the fault at each of the points spread over the calls that write to the store of the
-    /// start-up folder. Whatever the fault, the file is sound, each check is there whole or not at all, a
-    /// failure says so, and the user can finish the payment: once finished it is as though nothing had gone
-    /// wrong.
+    /// start-up folder, and then finishes the payment.
     void Sweep(const Payment& payment, const std::string& store, Kind kind) const {
         std::vector<std::string> pay = payment.rows;
         pay.insert(pay.begin(), "pay");
-        pay = Arguments(pay);
         const auto clean = CopyOf(made);
-        const long calls = CountVelhostWrites(*clean, {clean->Path(store)}, pay);
+        EXPECT_EQ(Velhost(*clean, pay).exitCode, 0);
         const std::vector<std::string> paid = Payments(*clean);
         ASSERT_NE(paid, unpaid);
         Finish(*clean, paid, payment);
         ASSERT_EQ(Payments(*clean), paid);
+        Sweep(made, pay, store, kind, paid,
+              [&](const TempFolder& home, const std::vector<std::string>& payments) {
+                  Finish(home, payments, payment);
+              });
+    }
+
+    /// Runs velhost with the arguments on copies of `start`, with the fault at each of the points spread over
+    /// the calls that write to `store`. Whatever the fault, the file is sound, each check is there whole or
+    /// not at all, a run that ends with success has done the work and one that fails says so, and `finish`
+    /// then leaves the payments as `done`: as though nothing had gone wrong.
+    void Sweep(const TempFolder& start, const std::vector<std::string>& arguments, const std::string& store,
+               Kind kind, const std::vector<std::string>& done,
+               const std::function<void(const TempFolder&, const std::vector<std::string>&)>& finish) const {
+        const auto counted = CopyOf(start);
+        const long calls = CountVelhostWrites(*counted, {counted->Path(store)}, Arguments(arguments));
 
         for (const long call : Spread(calls, MostPoints(kMostPoints))) {
             const WriteFault fault{kind, call};
-            SCOPED_TRACE("pay " + testing::PrintToString(payment.rows) + ", " + Describe(fault) + " of " +
+            SCOPED_TRACE(testing::PrintToString(arguments) + ", " + Describe(fault) + " of " +
                          std::to_string(calls) + " to " + store);
-            const auto home = CopyOf(made);
+            const auto home = CopyOf(start);
 
-            const ProcessResult run = RunVelhostWithFault(*home, {home->Path(store)}, fault, pay);
+            const ProcessResult run =
+                RunVelhostWithFault(*home, {home->Path(store)}, fault, Arguments(arguments));
 
             EXPECT_THAT(Flaws(home->Path("company.db")), IsEmpty());
             const std::vector<std::string> payments = Payments(*home);
             if (kind == Kind::Kill) {
                 EXPECT_EQ(run.exitCode, 128 + SIGKILL);
             } else if (run.exitCode == 0) {
-                EXPECT_EQ(payments, paid) << run.err;
+                EXPECT_EQ(payments, done) << run.err;
             } else {
-                EXPECT_THAT(run.err, HasSubstr("velhost: "));
+                // The credentials are given, and so a failure that blames them misleads.
+                EXPECT_THAT(run.err, AllOf(Not(IsEmpty()), Not(HasSubstr("credentials"))));
             }
-            Finish(*home, payments, payment);
-            EXPECT_EQ(Payments(*home), paid);
+            finish(*home, payments);
+            EXPECT_EQ(Payments(*home), done);
         }
     }
 
@@ -211,7 +228,7 @@ TEST_F(PayUnderFaults, AnEPaymentLeftUnsentGoesWithTheNextSyncAndOnlyOnce) {
     const ProcessResult sent = Velhost(*unsent, {"open", "velw:fileandpay_sync"});
     EXPECT_THAT(sent.err, HasSubstr("E-payment of 685.62 to United States Treasury: Paid"));
     const ProcessResult again = Velhost(*unsent, {"open", "velw:fileandpay_sync"});
-    EXPECT_THAT(again.err, testing::Not(HasSubstr("E-payment")));
+    EXPECT_THAT(again.err, Not(HasSubstr("E-payment")));
 
     // Stopped once the service has it, before its answer is kept: the next sync keeps the answer and sends
     // nothing.
@@ -222,10 +239,27 @@ TEST_F(PayUnderFaults, AnEPaymentLeftUnsentGoesWithTheNextSyncAndOnlyOnce) {
     EXPECT_THAT(Payments(*answered), testing::Contains(testing::EndsWith("|")));
     EXPECT_THAT(Answers(*answered), testing::SizeIs(1));
     const ProcessResult kept = Velhost(*answered, {"open", "velw:fileandpay_sync"});
-    EXPECT_THAT(kept.err, testing::Not(HasSubstr("E-payment")));
+    EXPECT_THAT(kept.err, Not(HasSubstr("E-payment")));
 
     EXPECT_EQ(Payments(*answered), Payments(*unsent));
     EXPECT_THAT(Answers(*answered), testing::SizeIs(1));
+}
+
+TEST_F(PayUnderFaults, TheSyncThatSendsAWaitingEPaymentKilledOrFailingAtAnyWrite) {
+    const Payment payment = PaidBy("E-pay");
+    const std::vector<std::string> pay = Arguments({"pay", payment.rows.at(0)});
+    const auto waiting = CopyOf(made);
+    RunVelhostWithFault(*waiting, {waiting->Path("company.db.gateway")}, {Kind::Kill, 1}, pay);
+    const auto clean = CopyOf(made);
+    EXPECT_EQ(RunVelhost(*clean, pay).exitCode, 0);
+    const std::vector<std::string> sync = {"open", "velw:fileandpay_sync"};
+
+    for (const std::string store : {"company.db", "company.db.gateway"})
+        for (const Kind kind : {Kind::Kill, Kind::DiskFull})
+            Sweep(*waiting, sync, store, kind, Payments(*clean), [&](const TempFolder& home, const auto&) {
+                const ProcessResult again = Velhost(home, sync);
+                EXPECT_EQ(again.exitCode, 0) << again.err;
+            });
 }
 
 }  // namespace
