@@ -1,5 +1,6 @@
-// `velhost pay` killed at the company file's writes, or with those writes failing: the file stays sound,
-// every payment is there whole or not at all, a failure says so, and a later run finishes the payment.
+// `velhost pay`, and the sync that sends what it left, killed at the writes of the company file or of the
+// file-and-pay service's store, or with those writes failing: the file stays sound, every check is there
+// whole or not at all, a failure says so, and a later run finishes the payment.
 
 #include "faults/FaultRuns.h"
 #include "support/CompanyTest.h"
