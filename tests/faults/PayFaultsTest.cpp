@@ -168,6 +168,7 @@ protected:
                const std::function<void(const TempFolder&, const std::vector<std::string>&)>& finish) const {
         const auto counted = CopyOf(start);
         const long calls = CountVelhostWrites(*counted, {counted->Path(store)}, Arguments(arguments));
+        ASSERT_GT(calls, 0);
 
         for (const long call : Spread(calls, MostPoints(kMostPoints))) {
             const WriteFault fault{kind, call};
