@@ -4,6 +4,7 @@
 #include <velquin/base/Strings.h>
 #include <velquin/company/DBManager.h>
 #include <velquin/windows/CFile.h>
+#include <velquin/windows/Files.h>
 
 #include <memory>
 
@@ -56,15 +57,26 @@ bool VelPaycheckAnalyzer::FixCorruptTransactions(std::vector<BadTransactionType>
     return true;
 }
 
+// The report is written whole beside its place and only then takes it, so that a write that fails or is cut
+// short never leaves half a report, nor destroys the one before.
 bool VelPaycheckAnalyzer::writeReportFile(const std::vector<BadTransactionType>& records) const {
-    const std::unique_ptr<CFile> file(new (std::nothrow) CFile(m_reportPath.c_str(), CFile::Mode::Replace));
-    if (!file) {
-        Util::Log(kLog)("Failed to open the report file deleted transactions");
-        return false;
+    const std::string draft = m_reportPath + ".part";
+    try {
+        const std::unique_ptr<CFile> file(new (std::nothrow) CFile(draft.c_str(), CFile::Mode::Replace));
+        if (!file) {
+            Util::Log(kLog)("Failed to open the report file deleted transactions");
+            return false;
+        }
+        file->Write("TxnType,\tPayServID,\tCheckNo,\tEmpName,\t\tDate,\tAmount\r\n\r\n");
+        for (const BadTransactionType& record : records) file->Write(ReportLine(record).View());
+        file->Flush();
+    } catch (const CFileException&) {
+        DeleteFileA(draft.c_str());
+        throw;
     }
-    file->Write("TxnType,\tPayServID,\tCheckNo,\tEmpName,\t\tDate,\tAmount\r\n\r\n");
-    for (const BadTransactionType& record : records) file->Write(ReportLine(record).View());
-    return true;
+    if (MoveFileExA(draft.c_str(), m_reportPath.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    DeleteFileA(draft.c_str());
+    throw CFileException("cannot replace " + m_reportPath);
 }
 
 }  // namespace PayrollDataSync

@@ -9,9 +9,13 @@
 
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
+#include <standin/forms/Drawn.h>
+
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace velhost {
 namespace {
@@ -36,6 +40,29 @@ void RunDetails(Host& host, const Arguments& arguments) {
     form.ClickCell(row - 1, SchedLiabListCtrl::kAmount);
 }
 
+/// A liability as its row shows it, but for the tick.
+using Listed = std::vector<std::string>;
+
+/// How many of the rows are listed still: a liability that is paid leaves the list. Rows that show the same
+/// are told apart by their number.
+int CountStillListed(const std::vector<Listed>& ticked, const standin::DrawnList& before,
+                     const standin::DrawnList& after) {
+    std::multiset<Listed> listedBefore;
+    std::multiset<Listed> listedAfter;
+    for (std::size_t row = 0; row < before.rows.size(); ++row)
+        listedBefore.insert(before.RowTexts(static_cast<int>(row)));
+    for (std::size_t row = 0; row < after.rows.size(); ++row)
+        listedAfter.insert(after.RowTexts(static_cast<int>(row)));
+    const std::multiset<Listed> tickedRows(ticked.begin(), ticked.end());
+    int stillListed = 0;
+    for (auto row = tickedRows.begin(); row != tickedRows.end(); row = tickedRows.upper_bound(*row)) {
+        const auto tickedCount = static_cast<int>(tickedRows.count(*row));
+        const auto untickedCount = static_cast<int>(listedBefore.count(*row)) - tickedCount;
+        stillListed += std::clamp(static_cast<int>(listedAfter.count(*row)) - untickedCount, 0, tickedCount);
+    }
+    return stillListed;
+}
+
 void RunPay(Host& host, const Arguments& arguments) {
     const std::vector<int> rows = arguments.Numbers("ROW");
     const standin::FormDriver form = LiabilitiesWithRows(host, rows);
@@ -43,6 +70,9 @@ void RunPay(Host& host, const Arguments& arguments) {
         if (!form.List().rows.at(row - 1).at(SchedLiabListCtrl::kTick).checked.value_or(false))
             form.ClickCell(row - 1, SchedLiabListCtrl::kTick);
     form.SelectRow(rows.front() - 1);
+    const standin::DrawnList listed = form.List();
+    std::vector<Listed> ticked;
+    for (const int row : std::set<int>(rows.begin(), rows.end())) ticked.push_back(listed.RowTexts(row - 1));
 
     const std::set<TransPtrType> before = RecordedLiabilityPayments();
     form.Click(CDashPayLiabScheduler::kPayNowButton);
@@ -52,6 +82,14 @@ void RunPay(Host& host, const Arguments& arguments) {
     SubmitEPayments(recorded);
     PrintForm(form, host.GetSettings().csv);
     if (recorded.empty()) throw Failure("no liability check was recorded");
+
+    // A check that was refused, or one that the form never came to, leaves its liability owed. The pane is
+    // opened afresh, so that its list is read anew from the company file.
+    host.ClosePane();
+    const int unpaid = CountStillListed(ticked, listed, LiabilitiesWithRows(host, {}).List());
+    if (unpaid > 0)
+        throw Failure(std::to_string(unpaid) + " of the " + std::to_string(ticked.size()) +
+                      " liabilities ticked are still to be paid");
 }
 
 }  // namespace

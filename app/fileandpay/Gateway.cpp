@@ -66,16 +66,27 @@ std::optional<TransPtrType> CheckOf(const Util::TString& transactionId) {
     return check;
 }
 
-/// The rules' agency of the check's payment template.
-IAgencyAdapter AgencyOf(const CPaymentTemplate& payment) {
-    FileAndPayComFacade& facade = FileAndPayComFacade::GetInstance();
+/// The rules' payment template that the check's payment template stands for.
+IRulesPaymentTemplate2Adapter RulesTemplateOf(const CPaymentTemplate& payment) {
     IRulesPaymentTemplate2Adapter rulesTemplate;
-    IAgencyAdapter agency;
-    if (IPaymentRulesInfo3Adapter* rules = facade.PaymentRulesInfo3AdapterInstance()) {
+    if (IPaymentRulesInfo3Adapter* rules =
+            FileAndPayComFacade::GetInstance().PaymentRulesInfo3AdapterInstance())
         rules->GetPaymentTemplate2(payment.GetRulesPaymentTemplateID(), rulesTemplate);
-        rules->GetAgency(rulesTemplate.GetAgencyID(), agency);
-    }
+    return rulesTemplate;
+}
+
+IAgencyAdapter AgencyOf(const CPaymentTemplate& payment) {
+    IAgencyAdapter agency;
+    if (IPaymentRulesInfo3Adapter* rules =
+            FileAndPayComFacade::GetInstance().PaymentRulesInfo3AdapterInstance())
+        rules->GetAgency(RulesTemplateOf(payment).GetAgencyID(), agency);
     return agency;
+}
+
+/// The tax form that a payment of this template goes out with, if any.
+Util::TString FormSentWith(const CPaymentTemplate& payment) {
+    const IRulesPaymentTemplate2Adapter rulesTemplate = RulesTemplateOf(payment);
+    return rulesTemplate.GetMustSubmitWithForm() ? rulesTemplate.GetFormSubmittedWith() : Util::TString();
 }
 
 IEFPContactInformationAdapter ContactOf(const Util::TString& name, const Util::TString& address) {
@@ -222,13 +233,14 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
     PrintMessage(ForConsole(line.c_str()));
 }
 
-/// Sends the check, with its form when it goes with one, keeps the answer and prints it. A check that was
-/// sent before stays as it is.
-void Submit(TransPtrType id, const Util::TString& formTemplateId = {}) {
+/// Sends the check, with its form when it goes with one, keeps the answer and prints it. A check that the
+/// service has answered stays as it is.
+void Submit(TransPtrType id) {
     std::unique_ptr<CLiabilityCheck> check;
     if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) return;
     if (!standin::EFileHistoryOf(id).empty()) return;
 
+    const Util::TString formTemplateId = FormSentWith(check->GetPaymentTemplate());
     IEFPTransactionProcessorAdapter processor;
     IEFPPaymentAdapter payment = PaymentOf(processor, id, *check);
     IEFPTransactionResponseAdapter response;
@@ -247,7 +259,8 @@ void Submit(TransPtrType id, const Util::TString& formTemplateId = {}) {
     }
     if (FAILED(result))
         throw Failure("the e-payment to " + std::string(check->GetPayee().GetName().c_str()) +
-                      " could not be sent to the file-and-pay service");
+                      " is recorded but could not be sent to the file-and-pay service; " + kSyncCommand +
+                      " sends it");
     const standin::EFileEvent event = EventOf(response);
     Keep(id, event);
     Print(*check, event);
@@ -274,13 +287,12 @@ void PayWithForm(UpcomingPayment* payment) {
     const CAccnt account = EPaymentAccount();
     if (!payment || !account.IsValid()) return;
     const std::set<TransPtrType> before = RecordedLiabilityPayments();
-    const Util::TString formTemplateId = payment->GetFormSubmittedWith();
     {
         PreviewLiabilityDataSource source(nullptr, {payment}, account);
         EditTrans(TVIEW_LIABCHECK, source);
     }
     for (const TransPtrType check : RecordedLiabilityPayments())
-        if (!before.contains(check)) Submit(check, formTemplateId);
+        if (!before.contains(check)) Submit(check);
 }
 
 std::int64_t TokenOf(const Util::TString& text) {
@@ -310,12 +322,18 @@ int SynchronizeAnswers() {
     IEFPTransactionProcessorAdapter processor;
     IEFPTransactionResponseListAdapter responses;
     const std::int64_t token = TokenOf(standin::ReadPreferences().syncToken);
-    if (FAILED(processor.Synchronize(CredentialsFromSettings(processor), token, responses))) return -1;
+    const HRESULT result = processor.Synchronize(CredentialsFromSettings(processor), token, responses);
+    if (result == E_ACCESSDENIED) return -1;
+    if (FAILED(result)) throw Failure("the file-and-pay service could not give its answers");
 
     std::int64_t newest = token;
+    bool allRead = true;
     for (std::int32_t index = 0; index < responses.GetCount(); ++index) {
         IEFPTransactionResponseAdapter response;
-        if (FAILED(responses.Item(index, response))) continue;
+        if (FAILED(responses.Item(index, response))) {
+            allRead = false;
+            continue;
+        }
         newest = std::max(newest, response.GetTokenId());
         // An answer about a check that is no more, or about something that the host did not send, is
         // passed over.
@@ -326,20 +344,33 @@ int SynchronizeAnswers() {
     Require(standin::ChangePreferences([newest](standin::Preferences& preferences) {
         preferences.syncToken = Util::FormatString("%lld", static_cast<long long>(newest));
     }));
+    // A recorded e-payment without an answer never reached the service: a run stopped between recording and
+    // sending it. Once every answer is known it goes out; had one been passed over, its check could go twice.
+    if (allRead) SubmitEPayments(RecordedLiabilityPayments());
     return responses.GetCount();
 }
 
 GatewayInstalled::GatewayInstalled() : m_previousWorkflow(standin::SetFormAndPaymentWorkflow(PayWithForm)) {
     standin::InstallGateway();
-    standin::InstallCommand(kSyncCommand, "Get the file-and-pay service's answers", [](const CArguments&) {
-        const int count = SynchronizeAnswers();
-        if (count < 0) {
-            PrintMessage("The file-and-pay service refused the connection: check its credentials.");
-            return VelCommand::kFailed;
-        }
-        PrintMessage("Answers from the file-and-pay service: " + std::to_string(count));
-        return VelCommand::kDone;
-    });
+    standin::InstallCommand(
+        kSyncCommand, "Get the file-and-pay service's answers and send what waits for it",
+        [](const CArguments&) {
+            // The library runs the command when it shows its e-payments and e-filings: it says that it
+            // failed, and throws nothing at them.
+            int count = 0;
+            try {
+                count = SynchronizeAnswers();
+            } catch (const Failure& failure) {
+                PrintMessage(std::string("Error: ") + failure.what());
+                return VelCommand::kFailed;
+            }
+            if (count < 0) {
+                PrintMessage("The file-and-pay service refused the connection: check its credentials.");
+                return VelCommand::kFailed;
+            }
+            PrintMessage("Answers from the file-and-pay service: " + std::to_string(count));
+            return VelCommand::kDone;
+        });
 }
 
 GatewayInstalled::~GatewayInstalled() { standin::SetFormAndPaymentWorkflow(std::move(m_previousWorkflow)); }

@@ -19,11 +19,13 @@ namespace velhost {
 /// The liability payments of the company file, by record number.
 std::set<TransPtrType> RecordedLiabilityPayments();
 
-/// Sends each of these checks that is an e-payment, keeps the answer on it and prints it.
+/// Sends each of these checks that is an e-payment the service has not answered, keeps the answer on it and
+/// prints it.
 void SubmitEPayments(const std::set<TransPtrType>& checks);
 
 /// Asks for the answers after the token that the company file keeps, keeps each on its check and then the
-/// newest token. Answers how many there were, or -1 when the service refused.
+/// newest token, and sends the e-payments that are still without one. Answers how many answers there were, or
+/// -1 when the service refused the credentials; throws when it could not answer.
 int SynchronizeAnswers();
 
 /// While it lives, the host has the gateway, the command "velw:fileandpay_sync" and the workflow that pays

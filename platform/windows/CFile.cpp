@@ -31,6 +31,10 @@ void CFile::Truncate() {
     if (ftruncate(m_descriptor, 0) != 0 || lseek(m_descriptor, 0, SEEK_SET) != 0) Fail();
 }
 
+void CFile::Flush() {
+    if (fsync(m_descriptor) != 0) Fail();
+}
+
 void CFile::Fail() const {
     const char* reason = std::strerror(errno);
     throw CFileException("cannot write " + m_path + ": " + reason);

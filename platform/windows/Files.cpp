@@ -58,3 +58,16 @@ bool CopyFileA(const char* from, const char* to, bool failIfExists) {
     const auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
     return fs::copy_file(NativePath(from), NativePath(to), options, error);
 }
+
+bool MoveFileExA(const char* from, const char* to, std::uint32_t flags) {
+    std::error_code error;
+    const std::string target = NativePath(to);
+    if ((flags & MOVEFILE_REPLACE_EXISTING) == 0 && fs::exists(target, error)) return false;
+    fs::rename(NativePath(from), target, error);
+    return !error;
+}
+
+bool DeleteFileA(const char* path) {
+    std::error_code error;
+    return fs::remove(NativePath(path), error);
+}

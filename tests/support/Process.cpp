@@ -7,10 +7,34 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 
-Process::Process(std::vector<std::string> words, const std::string& input) {
+namespace {
+
+std::vector<std::string> EnvironmentWith(const std::vector<std::string>& settings) {
+    const auto nameOf = [](const std::string& setting) { return setting.substr(0, setting.find('=')); };
+    std::vector<std::string> environment;
+    for (char** inherited = environ; *inherited; ++inherited)
+        if (std::ranges::none_of(
+                settings, [&](const std::string& setting) { return nameOf(setting) == nameOf(*inherited); }))
+            environment.emplace_back(*inherited);
+    environment.insert(environment.end(), settings.begin(), settings.end());
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+Process::Process(std::vector<std::string> words, const std::string& input,
+                 const std::vector<std::string>& environment) {
     m_streams.Write("in", input);
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
@@ -20,10 +44,10 @@ Process::Process(std::vector<std::string> words, const std::string& input) {
     posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, m_streams.Path("err").c_str(),
                                      O_WRONLY | O_CREAT, 0600);
 
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const int error = posix_spawnp(&m_id, argv.front(), &streams, nullptr, argv.data(), environ);
+    std::vector<std::string> settings = EnvironmentWith(environment);
+    const std::vector<char*> argv = Pointers(words);
+    const std::vector<char*> envp = Pointers(settings);
+    const int error = posix_spawnp(&m_id, argv.front(), &streams, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&streams);
     if (error != 0) throw std::runtime_error("cannot start " + words.front());
 }
@@ -46,8 +70,8 @@ ProcessResult Process::Wait() {
             m_streams.Read("err")};
 }
 
-ProcessResult RunVelhost(const TempFolder& home, std::vector<std::string> arguments,
-                         const std::string& input) {
+ProcessResult RunVelhost(const TempFolder& home, std::vector<std::string> arguments, const std::string& input,
+                         const std::vector<std::string>& environment) {
     arguments.insert(arguments.begin(), {VelhostPath(), "--home", home.Path()});
-    return Process(std::move(arguments), input).Wait();
+    return Process(std::move(arguments), input, environment).Wait();
 }

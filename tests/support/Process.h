@@ -13,10 +13,12 @@ struct ProcessResult {
     std::string err;
 };
 
-/// A running program. Its first word is a path, or a name to look up in PATH.
+/// A running program. Its first word is a path, or a name to look up in PATH. It has this process's
+/// environment, with the settings of `environment`, each "NAME=value", in the place of those of their names.
 class Process {
 public:
-    explicit Process(std::vector<std::string> words, const std::string& input = {});
+    explicit Process(std::vector<std::string> words, const std::string& input = {},
+                     const std::vector<std::string>& environment = {});
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
@@ -31,4 +33,4 @@ private:
 
 /// Runs velhost to its end, with `home` as its start-up folder.
 ProcessResult RunVelhost(const TempFolder& home, std::vector<std::string> arguments,
-                         const std::string& input = {});
+                         const std::string& input = {}, const std::vector<std::string>& environment = {});

@@ -22,6 +22,8 @@ public:
 
     void Write(std::string_view bytes);
     void Truncate();
+    /// Returns once what was written is on the disk.
+    void Flush();
 
 private:
     [[noreturn]] void Fail() const;
