@@ -1,3 +1,4 @@
+#include "app/Errors.h"
 #include "app/sample/Aspects.h"
 #include "app/sample/Names.h"
 
@@ -41,7 +42,7 @@ constexpr Form kForms[] = {
 
 void GiveTemplate(CCPayItem& item) {
     if (FAILED(item.SetupPaymentTemplate()))
-        throw std::runtime_error(("no payment template could be made for " + item.GetName()).c_str());
+        throw Failure("no payment template could be made for " + std::string(item.GetName().View()));
     standin::SaveOrThrow(item);
 }
 
@@ -69,7 +70,7 @@ void AddTaxFormTemplates() {
         form.SetFormTemplateRulesId(formTemplateId);
         form.SetSubmitMethodRulesId(submitMethodId);
         form.SetFrequencyRulesId(frequencyId);
-        if (FAILED(forms.Save(form))) throw std::runtime_error("the tax forms could not be saved");
+        if (FAILED(forms.Save(form))) throw Failure("the tax forms could not be saved");
     }
 }
 
