@@ -6,10 +6,7 @@
 #include <velquin/base/Strings.h>
 #include <velquin/payroll/BusinessObjects.h>
 #include <velquin/payroll/PayrollForms.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <velquin/windows/CFile.h>
 
 namespace velhost::sample {
 namespace {
@@ -31,11 +28,11 @@ RecordNumber TemplateOf(const char* rulesId) {
 
 /// As the application keeps a filed form: a PDF file in the form's folder.
 void SaveCopy(const char* formId, DateType32 filed) {
-    std::string folder = TaxFormDataManager::GetTaxFormHistoryDirectoryForForm(formId, true).c_str();
-    std::ranges::replace(folder, '\\', '/');
-    const Util::TString name =
-        Util::FormatString("%04d%02d%02d_%s.pdf", filed.GetYear(), filed.GetMonth(), filed.GetDay(), formId);
-    std::ofstream(std::filesystem::path(folder) / name.c_str()) << "%PDF-1.4\n% Form " << formId << "\n";
+    const Util::TString path = TaxFormDataManager::GetTaxFormHistoryDirectoryForForm(formId, true) +
+                               Util::FormatString("\\%04d%02d%02d_%s.pdf", filed.GetYear(), filed.GetMonth(),
+                                                  filed.GetDay(), formId);
+    CFile(path.c_str(), CFile::Mode::Replace)
+        .Write(Util::FormatString("%%PDF-1.4\n%% Form %s\n", formId).View());
 }
 
 }  // namespace
