@@ -2,6 +2,7 @@
 
 #include "app/Console.h"
 #include "app/Errors.h"
+#include "app/WholeNumber.h"
 
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
@@ -23,7 +24,6 @@
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/forms/TransactionForm.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -59,11 +59,8 @@ IEFPServiceCredentialsAdapter CredentialsFromSettings(IEFPTransactionProcessorAd
 Util::TString TransactionIdOf(TransPtrType check) { return Util::FormatString("%u", check); }
 
 std::optional<TransPtrType> CheckOf(const Util::TString& transactionId) {
-    const std::string_view text(transactionId.c_str());
-    TransPtrType check = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), check);
-    if (error != std::errc() || end != text.data() + text.size() || check == 0) return std::nullopt;
-    return check;
+    const std::optional<TransPtrType> check = WholeNumber<TransPtrType>(transactionId.View());
+    return check == TransPtrType{0} ? std::nullopt : check;
 }
 
 /// The rules' agency of the check's payment template.
@@ -283,12 +280,8 @@ void PayWithForm(UpcomingPayment* payment) {
         if (!before.contains(check)) Submit(check, formTemplateId);
 }
 
-std::int64_t TokenOf(const Util::TString& text) {
-    const std::string_view digits(text.c_str());
-    std::int64_t token = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), token);
-    return token;
-}
+/// A token that cannot be read asks for every answer again.
+std::int64_t TokenOf(const Util::TString& text) { return WholeNumber<std::int64_t>(text.View()).value_or(0); }
 
 }  // namespace
 
