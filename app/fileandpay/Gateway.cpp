@@ -24,7 +24,9 @@
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/forms/TransactionForm.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -276,8 +278,7 @@ void PayWithForm(UpcomingPayment* payment) {
         PreviewLiabilityDataSource source(nullptr, {payment}, account);
         EditTrans(TVIEW_LIABCHECK, source);
     }
-    for (const TransPtrType check : RecordedLiabilityPayments())
-        if (!before.contains(check)) Submit(check, formTemplateId);
+    for (const TransPtrType check : RecordedLiabilityPaymentsSince(before)) Submit(check, formTemplateId);
 }
 
 /// A token that cannot be read asks for every answer again.
@@ -293,6 +294,12 @@ std::set<TransPtrType> RecordedLiabilityPayments() {
     Require(standin::ForEachLine(
         criteria, [&payments](const TargType& line) { payments.insert(line.GetTransRecNum()); }));
     return payments;
+}
+
+std::set<TransPtrType> RecordedLiabilityPaymentsSince(const std::set<TransPtrType>& before) {
+    std::set<TransPtrType> recorded;
+    std::ranges::set_difference(RecordedLiabilityPayments(), before, std::inserter(recorded, recorded.end()));
+    return recorded;
 }
 
 void SubmitEPayments(const std::set<TransPtrType>& checks) {
