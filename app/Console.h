@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,7 @@ void PrintMessage(std::string_view text);
 
 /// Whether a person is there to answer.
 bool InputIsTerminal();
+/// Asks on standard error, on the line of the answer. False at the end of the input.
+bool ReadLine(std::string_view prompt, std::istream& input, std::string& line);
 
 }  // namespace velhost

@@ -15,9 +15,8 @@ namespace velhost {
 namespace {
 
 std::string Ask(const std::string& question) {
-    std::cerr << ForConsole(question) << ' ';
     std::string answer;
-    std::getline(std::cin, answer);
+    ReadLine(question + ' ', std::cin, answer);
     return answer;
 }
 
