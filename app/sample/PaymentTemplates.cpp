@@ -3,6 +3,7 @@
 #include "app/sample/Names.h"
 
 #include <velquin/company/CCPayItem.h>
+#include <velquin/company/CPaymentTemplate.h>
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/component/RulesEnums.h>
 #include <velquin/payroll/BusinessObjects.h>
@@ -18,10 +19,10 @@ struct Schedule {
 };
 
 constexpr Schedule kSchedules[] = {
-    {"FED-941", "FED-SEMIWEEKLY", "EFE-EPAY"},
-    {"FED-940", "FED-FUTA-QUARTERLY", "EFE-EPAY"},
+    {"FED-941", "FED-SEMIWEEKLY", kEPaySubmitMethodId},
+    {"FED-940", "FED-FUTA-QUARTERLY", kEPaySubmitMethodId},
     {"CA-PIT", "CA-MONTHLY", "CHECK"},
-    {"CA-UI", "CA-UI-QUARTERLY", "EFE-EPAY"},
+    {"CA-UI", "CA-UI-QUARTERLY", kEPaySubmitMethodId},
 };
 
 /// What the company pays by its own schedule: monthly, ten days after each month.
