@@ -1,6 +1,8 @@
 #include "app/Errors.h"
 #include "app/sample/Aspects.h"
 
+#include <tamsel/liabilities/EFPStatusStringMap.h>
+
 #include <standin/company/EFileHistory.h>
 #include <standin/payroll/FileAndPayService.h>
 #include <velquin/company/DQEWrapper.h>
@@ -31,21 +33,23 @@ std::vector<std::pair<TransPtrType, DateType32>> EPaymentsNewestFirst() {
 }  // namespace
 
 void AddEFileHistory(const Plan& /*plan*/) {
+    const LiabilityPayment::EFPStatusStringMap::InterfaceConstantStrings status;
     const auto payments = EPaymentsNewestFirst();
     for (std::size_t newest = 0; newest < payments.size(); ++newest) {
         const auto [payment, date] = payments[newest];
         const Util::TString reference = standin::EPaymentReference(payment);
         std::vector<standin::EFileEvent> events{
-            {DateAdd(date, kDaysToSubmit), "AgencySubmit", reference, {}, {}}};
+            {DateAdd(date, kDaysToSubmit), status.agencySubmit, reference, {}, {}}};
         const DateType32 answered = DateAdd(date, kDaysToAcknowledge);
         if (newest == kRejected)
             events.push_back({answered,
-                              "AgencyReject",
+                              status.agencyReject,
                               reference,
                               {},
                               "The employer identification number does not match the agency's records."});
         else if (newest > 0)
-            events.push_back({answered, "AgencyAck", reference, standin::AgencyAckNumberFor(payment), {}});
+            events.push_back(
+                {answered, status.agencyAck, reference, standin::AgencyAckNumberFor(payment), {}});
         for (const standin::EFileEvent& event : events) Require(standin::AddEFileEvent(payment, event));
     }
 }

@@ -1,6 +1,8 @@
 #include "app/Errors.h"
 #include "app/sample/Aspects.h"
 
+#include <tamsel/liabilities/EFPStatusStringMap.h>
+
 #include <standin/payroll/FileAndPayService.h>
 #include <standin/payroll/TaxForms.h>
 #include <velquin/base/Strings.h>
@@ -42,6 +44,7 @@ void AddEFiledForms(const Plan& /*plan*/) {
     if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(forms)))
         throw Failure("the filed tax forms cannot be read");
     const RecordNumber quarterly = TemplateOf(kQuarterlyForm);
+    const LiabilityPayment::EFPStatusStringMap::InterfaceConstantStrings status;
     for (std::size_t index = 0; index < forms.size(); ++index) {
         VelPayrollTaxForm::Fields form = forms[index].GetFields();
         const std::size_t newest = forms.size() - 1 - index;
@@ -50,9 +53,11 @@ void AddEFiledForms(const Plan& /*plan*/) {
         form.periodBegin = CreateDate(1, form.periodBegin.GetMonth(), form.periodBegin.GetYear());
         form.confirmationCode =
             Util::FormatString("EF%04d%02d", form.periodEnd.GetYear(), form.periodEnd.GetMonth());
-        form.status = newest == 0 ? "EFESubmit" : newest == kRejected ? "AgencyReject" : "AgencyAck";
+        form.status = newest == 0           ? status.efeSubmit
+                      : newest == kRejected ? status.agencyReject
+                                            : status.agencyAck;
         form.agencyAckNumber =
-            form.status == "AgencyAck" ? standin::AgencyAckNumberFor(form.id) : Util::TString();
+            form.status == status.agencyAck ? standin::AgencyAckNumberFor(form.id) : Util::TString();
         form.message = newest == kRejected ? "The totals of the quarter do not match the deposits." : "";
         Require(standin::SaveTaxForm(form));
         SaveCopy(kSavedForm, form.filedOn);
