@@ -218,7 +218,7 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
                          texts.GetDetailedStatusString(event.status) + ")";
     if (!event.agencyAckNumber.IsEmpty()) line += ", acknowledgement " + event.agencyAckNumber;
     if (LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(event.status)) line += ". " + event.message;
-    PrintMessage(ForConsole(line.c_str()));
+    PrintMessage(line.View());
 }
 
 /// Sends the check, with its form when it goes with one, keeps the answer and prints it. A check that was
