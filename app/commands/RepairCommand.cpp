@@ -72,7 +72,7 @@ private:
     std::string m_problem;
 };
 
-void Repair(Host& host, const Arguments& arguments) {
+void RunRepair(Host& host, const Arguments& arguments) {
     host.ClosePane();
     host.OpenCompany();
     // The host opens the tool only once support staff have given the support password, which is none of the
@@ -99,7 +99,7 @@ Command RepairCommand() {
     return {"repair",
             "Back up the company, then find its damaged paychecks and liability payments",
             {{"--fix", Flag, "Remove them too, once confirmed (see --yes)"}},
-            Repair};
+            RunRepair};
 }
 
 }  // namespace velhost
