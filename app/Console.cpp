@@ -38,6 +38,8 @@ void PrintMessage(std::string_view text) { std::cerr << ForConsole(text) << '\n'
 
 bool InputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
 
+bool MessagesGoToTerminal() { return isatty(STDERR_FILENO) != 0; }
+
 bool ReadLine(std::string_view prompt, std::istream& input, std::string& line) {
     std::cerr << ForConsole(prompt);
     return static_cast<bool>(std::getline(input, line));

@@ -16,6 +16,8 @@ void PrintMessage(std::string_view text);
 
 /// Whether a person is there to answer.
 bool InputIsTerminal();
+/// Whether a person reads the messages as they come, so that a line may be drawn over.
+bool MessagesGoToTerminal();
 /// Asks on standard error, on the line of the answer. False at the end of the input.
 bool ReadLine(std::string_view prompt, std::istream& input, std::string& line);
 
