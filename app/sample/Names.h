@@ -1,6 +1,6 @@
 #pragma once
 
-// The list elements of the sample company that more than one aspect needs.
+// The list elements of the sample company that more than one aspect needs, and its employer id.
 
 #include "app/Errors.h"
 
@@ -9,6 +9,9 @@
 #include <array>
 
 namespace velhost::sample {
+
+/// As the company and the federal agencies know it.
+inline constexpr const char* kEmployerId = "00-1234567";
 
 // Accounts
 inline constexpr const char* kChecking = "Checking";
