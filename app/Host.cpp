@@ -62,9 +62,11 @@ Host::Host(Settings settings) : m_settings(std::move(settings)) {
     standin::InstallRulesComponent();
     m_rules = std::make_unique<RulesBridgeInstalled>();
     m_gateway = std::make_unique<GatewayInstalled>();
-    AddLibraryCommandFactory();
+    // In the host's order: once the library is loaded, its modules hear that they are initialised (which
+    // registers the payroll centre's commands); then the report module starts and the factory is fetched.
     CNotify<CNotifyInitMod>::NotifyAll({});
     StartReports();
+    AddLibraryCommandFactory();
 }
 
 Host::~Host() {

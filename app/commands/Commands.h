@@ -8,6 +8,7 @@ Command ShowCommand();
 Command RunReportCommand();
 Command OpenCommand();
 Command DatesTestCommand();
+Command SelfTestCommand();
 Command NewCommand();
 Command DetailsCommand();
 Command PayCommand();
@@ -18,8 +19,9 @@ Command TaxFormDebugCommand();
 /// In the order that the help lists them.
 inline std::vector<Command> AllCommands() {
     return {
-        NewCommand(),  ShowCommand(),      DetailsCommand(), PayCommand(),  RunReportCommand(),
-        OpenCommand(), DatesTestCommand(), RepairCommand(),  DumpCommand(), TaxFormDebugCommand(),
+        NewCommand(),       ShowCommand(), DetailsCommand(),      PayCommand(),
+        RunReportCommand(), OpenCommand(), DatesTestCommand(),    SelfTestCommand(),
+        RepairCommand(),    DumpCommand(), TaxFormDebugCommand(),
     };
 }
 

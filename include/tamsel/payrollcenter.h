@@ -16,6 +16,7 @@
 #include <tamsel/payrollcenter/DateChangedTimer.h>
 #include <tamsel/payrollcenter/EfilingHistoryListCtrl.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/PayFormAddDlg.h>
 #include <tamsel/payrollcenter/PayFormsListCtrl.h>
 #include <tamsel/payrollcenter/PayHistoryListCtrl.h>
 #include <tamsel/payrollcenter/PayLiabHistoryAllPaymentsListCtrl.h>

@@ -21,6 +21,17 @@ constexpr std::int64_t DaysSince1970(DateType32 date) {
     return chrono::sys_days(Civil(date)).time_since_epoch().count();
 }
 
+constexpr std::int64_t kFirstDay = DaysSince1970(CreateDate(1, 1, 1));
+constexpr std::int64_t kLastDay = DaysSince1970(HighDate());
+
+constexpr bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+constexpr std::array<int, 12> kDaysInMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr int LastDayOfMonth(int month, int year) {
+    return month == 2 && IsLeapYear(year) ? 29 : kDaysInMonth[month - 1];
+}
+
 /// Three numbers with a separator between them and nothing else.
 std::optional<std::array<int, 3>> ThreeNumbers(std::string_view text, char separator) {
     std::array<int, 3> numbers{};
@@ -41,13 +52,14 @@ std::optional<std::array<int, 3>> ThreeNumbers(std::string_view text, char separ
 }  // namespace
 
 bool LegalDate(DateType32 date) {
-    return date.GetYear() >= 1 && date.GetYear() <= kLastYear && Civil(date).ok();
+    const int year = date.GetYear();
+    const int month = date.GetMonth();
+    const int day = date.GetDay();
+    return year >= 1 && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 &&
+           day <= LastDayOfMonth(month, year);
 }
 
-int DaysInMonth(int month, int year) {
-    if (month < 1 || month > 12) return 0;
-    return static_cast<int>(static_cast<unsigned>((chrono::year(year) / month / chrono::last).day()));
-}
+int DaysInMonth(int month, int year) { return month < 1 || month > 12 ? 0 : LastDayOfMonth(month, year); }
 
 Weekday DayOfWeek(DateType32 date) { return static_cast<Weekday>((Date2JDate(date) + 1) % kDaysInWeek); }
 
@@ -62,8 +74,8 @@ DateType32 DateAdd(DateType32 date, std::int32_t days) {
         return CreateDate(date.GetDay() + days, date.GetMonth(), date.GetYear());
 
     const std::int64_t target = DaysSince1970(date) + days;
-    if (target < DaysSince1970(CreateDate(1, 1, 1))) return NullDate();
-    if (target > DaysSince1970(HighDate())) return HighDate();
+    if (target < kFirstDay) return NullDate();
+    if (target > kLastDay) return HighDate();
     const chrono::year_month_day civil{chrono::sys_days(chrono::days(target))};
     return CreateDate(static_cast<int>(static_cast<unsigned>(civil.day())),
                       static_cast<int>(static_cast<unsigned>(civil.month())), static_cast<int>(civil.year()));

@@ -55,11 +55,6 @@ FormParam PayDatesActionCallback(FormWinTag* /*window*/, FormEvent event, FormOb
     return PackClickResult(FormClickReturnType::CloseWindow);
 }
 
-/// Those that are not hidden. Another pane of pay dates may have taken the hub with it.
-int CountPaySchedules() {
-    return EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden).GetTotal();
-}
-
 }  // namespace
 
 CDashPayDates::CDashPayDates() { SubscribeToPayDates(); }
@@ -116,7 +111,7 @@ void CDashPayDates::OnElementsCountChanged(const FormMessage& message) {
 void CDashPayDates::UpdateStatus() {
     using enum PayrollCenter::Status;
     m_status = NothingPressing;
-    for (const CPaySchedule& schedule : EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden)) {
+    for (const CPaySchedule& schedule : CPayrollDates::VisiblePaySchedules()) {
         if (PaySchedulesListCtrl::IsScheduleInProgress(schedule.GetRecNum())) {
             m_status = Due;
             continue;
@@ -149,7 +144,7 @@ FormClickReturnType CDashPayDates::StartScheduledPayroll() {
         VelPayrollUpdate();
         return kDone;
     }
-    if (CountPaySchedules() == 0) {
+    if (CPayrollDates::VisiblePaySchedules().GetTotal() == 0) {
         FormWinCreate(GetVelPInstance(), kFirstPayrollChoice, PayDatesActionCallback);
         return kDone;
     }

@@ -37,8 +37,8 @@ void CDashPayHistory::Show() {
 HRESULT CDashPayHistory::OnDataChanged() {
     m_list.SetNeedsRepopulate();
     Show();
-    m_list.GetDirectDepositStatus();
-    m_list.NotifySubTab();
+    UpdateStatus();
+    Notify();
     return S_OK;
 }
 
@@ -48,8 +48,8 @@ void CDashPayHistory::SetDDStatusButton() {
 
 void CDashPayHistory::OnPayrollDatesSystemTimeChanged() {
     if (!m_hFormMgr) return;
-    m_list.GetDirectDepositStatus();
-    m_list.NotifySubTab();
+    UpdateStatus();
+    Notify();
 }
 
 void CDashPayHistory::OnNotify(const CNotifyDataTransChanged* change) {

@@ -31,13 +31,21 @@ std::vector<TabbedPane::Page> CDashPayLiabHistory::GetPages() {
 
 void CDashPayLiabHistory::OnRefreshPage(FormObjId tabId) {
     if (tabId == kAllPaymentsTab) {
-        m_allPayments.SetNeedsRepopulate();
-        m_allPayments.PopulateRecentLiabilityChecksVector();
+        RefreshAllPaymentsList();
     } else if (tabId == kEPaymentsTab) {
         PayrollCenter::SyncFileAndPay();
-        m_ePayments.SetNeedsRepopulate();
-        m_ePayments.PopulateRecentLiabilityChecksVector();
+        RefreshEPaymentsList();
     }
+}
+
+void CDashPayLiabHistory::RefreshAllPaymentsList() {
+    m_allPayments.SetNeedsRepopulate();
+    m_allPayments.PopulateRecentLiabilityChecksVector();
+}
+
+void CDashPayLiabHistory::RefreshEPaymentsList() {
+    m_ePayments.SetNeedsRepopulate();
+    m_ePayments.PopulateRecentLiabilityChecksVector();
 }
 
 HRESULT CDashPayLiabHistory::OnDataChanged() {
@@ -46,16 +54,15 @@ HRESULT CDashPayLiabHistory::OnDataChanged() {
 }
 
 void CDashPayLiabHistory::RefreshAllPayments() {
-    m_allPayments.GetPayrollSentState();
-    m_allPayments.Notify();
-    m_allPayments.SetNeedsRepopulate();
-    m_allPayments.PopulateRecentLiabilityChecksVector();
+    UpdateStatus();
+    Notify();
+    RefreshAllPaymentsList();
 }
 
 void CDashPayLiabHistory::OnPayrollDatesSystemTimeChanged() {
     if (!m_hFormMgr) return;
-    m_allPayments.GetPayrollSentState();
-    m_allPayments.Notify();
+    UpdateStatus();
+    Notify();
 }
 
 void CDashPayLiabHistory::OnNotify(const CNotifyDataTransChanged* change) {

@@ -97,16 +97,19 @@ CDashPayLiabScheduler::~CDashPayLiabScheduler() {
     if (pCDashPayLiabScheduler == this) pCDashPayLiabScheduler = nullptr;
 }
 
-HRESULT CDashPayLiabScheduler::CreateModel() {
+IFilingsAndPaymentsModel& CDashPayLiabScheduler::Model() {
     if (!m_model) m_model = std::make_unique<FilingsAndPaymentsModel>();
-    return m_model->InitializeUpcomingPayments({}, NullDate(), NullDate());
+    return *m_model;
+}
+
+HRESULT CDashPayLiabScheduler::BuildModel() {
+    return Model().InitializeUpcomingPayments({}, NullDate(), NullDate());
 }
 
 FormParam CDashPayLiabScheduler::OnGetOffsets(const FormMessage& /*message*/) {
     const FormParam result = LayOut(kLayout, {.bindings = {{SchedLiabListCtrl::kListObject, &m_currentRow}}});
-    if (!m_model) m_model = std::make_unique<FilingsAndPaymentsModel>();
-    m_list.Initialize(m_hFormMgr, m_model.get(), this);
-    if (FAILED(CreateModel())) {
+    m_list.Initialize(m_hFormMgr, &Model(), this);
+    if (FAILED(BuildModel())) {
         DelayedFormWinClose(SubFormGetParentFormWinHandle(FormMgrGetRefCon(m_hFormMgr)));
         return -1;
     }
@@ -144,7 +147,7 @@ void CDashPayLiabScheduler::Hide() {
 
 void CDashPayLiabScheduler::UpdateStatus() {
     m_status = PayrollCenter::Status::NothingPressing;
-    if (!m_model) CreateModel();
+    if (!m_model) BuildModel();
     m_status = m_model->GetStatus();
 }
 
@@ -155,7 +158,7 @@ void CDashPayLiabScheduler::OnPayrollDatesSystemTimeChanged() {
 }
 
 void CDashPayLiabScheduler::OnMultiUserRefresh() {
-    if (m_model) m_model->InitializeUpcomingPayments({}, NullDate(), NullDate());
+    if (m_model) BuildModel();
 }
 
 void CDashPayLiabScheduler::OnAddNotification() {

@@ -1,10 +1,10 @@
+#include <tamsel/payrollcenter/CPayrollDates.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 
 #include <velquin/base/Clock.h>
 #include <velquin/company/CName.h>
 #include <velquin/company/DQEWrapper.h>
-#include <velquin/company/EdListViewIter.h>
 #include <velquin/forms/FormMgr.h>
 
 #include <algorithm>
@@ -80,7 +80,7 @@ const PaySchedulesListCtrl::Columns& PaySchedulesListCtrl::GetColumns() const {
 
 void PaySchedulesListCtrl::CollectInProgressSchedules() {
     s_payScheduleMarks.clear();
-    if (EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden).GetTotal() == 0) return;
+    if (CPayrollDates::VisiblePaySchedules().GetTotal() == 0) return;
     for (const RecordNumber employee : EmployeesWithPayrollInProgress())
         if (const RecordNumber schedule = PayScheduleOf(employee)) s_payScheduleMarks.push_back(schedule);
 }
@@ -91,7 +91,7 @@ bool PaySchedulesListCtrl::IsScheduleInProgress(RecordNumber schedule) {
 
 void PaySchedulesListCtrl::PopulatePaySchedules() {
     std::vector<PayScheduleRow> rows;
-    for (const CPaySchedule& schedule : EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden)) {
+    for (const CPaySchedule& schedule : CPayrollDates::VisiblePaySchedules()) {
         const DateType32 nextPayDate = schedule.GetNextActualPayDate(true);
         rows.push_back({
             .recNum = schedule.GetRecNum(),

@@ -3,8 +3,6 @@
 
 #include <velquin/base/Clock.h>
 #include <velquin/base/Notify.h>
-#include <velquin/company/CPaySchedule.h>
-#include <velquin/company/EdListViewIter.h>
 
 #include <algorithm>
 #include <optional>
@@ -62,10 +60,9 @@ struct Receivers {
 Subscribers<PayDatesView> s_payDatesViews;
 Subscribers<DashboardClientPane> s_panes;
 std::optional<Receivers> s_receivers;
-
-EdListViewIter<CPaySchedule> VisibleSchedules() {
-    return EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden);
-}
+// Owns the hub that pCPD names, so that the runtime's exit handlers destroy it as they do the other
+// singletons.
+std::unique_ptr<CPayrollDates> s_hub;
 
 }  // namespace
 
@@ -80,7 +77,8 @@ CPayrollDates* CPayrollDates::pCPD = nullptr;
 
 void CPayrollDates::Create() {
     if (pCPD) return;
-    pCPD = new CPayrollDates;
+    s_hub = std::make_unique<CPayrollDates>();
+    pCPD = s_hub.get();
     s_receivers.emplace();
 }
 
@@ -89,7 +87,11 @@ void CPayrollDates::Delete() {
     s_payDatesViews.Clear();
     s_panes.Clear();
     s_receivers.reset();
-    delete std::exchange(pCPD, nullptr);
+    s_hub.reset();
+}
+
+CPayrollDates::~CPayrollDates() {
+    if (pCPD == this) pCPD = nullptr;
 }
 
 bool CPayrollDates::AddViewSubscriber(PayDatesView* subscriber) { return s_payDatesViews.Add(subscriber); }
@@ -108,10 +110,14 @@ void CPayrollDates::NotifySystemDateTimeChanged() {
     s_panes.CallEach([](DashboardClientPane& pane) { pane.OnPayrollDatesSystemTimeChanged(); });
 }
 
-int CPayrollDates::getNumPaySchedules() const { return VisibleSchedules().GetTotal(); }
+EdListViewIter<CPaySchedule> CPayrollDates::VisiblePaySchedules() {
+    return EdListViewIter<CPaySchedule>(EdListView::All, HideType::SkipHidden);
+}
+
+int CPayrollDates::getNumPaySchedules() const { return VisiblePaySchedules().GetTotal(); }
 
 void CPayrollDates::getPayScheduleAt(int index, CPaySchedule* schedule) const {
-    const auto visible = VisibleSchedules();
+    const auto visible = VisiblePaySchedules();
     *schedule = index >= 0 && index < visible.GetTotal() ? visible.begin()[index] : CPaySchedule();
 }
 

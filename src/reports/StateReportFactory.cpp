@@ -19,8 +19,6 @@ struct OpenReport {
 
 std::map<ReportType, OpenReport> g_openReports;
 
-constexpr std::uint32_t kRetirementEvent = 238;
-
 template <class Answer, class Ask>
 Answer AskCalculator(ReportType report, Ask ask) {
     const StateRetirementCalcHelper* calculator = StateReportFactory::getId(report);
@@ -87,6 +85,6 @@ void StateReportFactory::TrackStateTypeDetails(std::string accessPoint, ReportTy
     const char* stateType = StateCodesOf(report).front();
     const Util::TString parameters = Util::FormatString(
         "REALMID=%s;PSID=%s;GUID=%s;STATETYPE=%s", realm.c_str(), GetPsid().c_str(), guid.c_str(), stateType);
-    SendTrackingEvent(kRetirementEvent, "PAYROLL_STATEMANDATERETIREMENT", "FILTERREPORT_STATE",
+    SendTrackingEvent(kPayrollUsageEvent, "PAYROLL_STATEMANDATERETIREMENT", "FILTERREPORT_STATE",
                       std::move(accessPoint), parameters.c_str());
 }

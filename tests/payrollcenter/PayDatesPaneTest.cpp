@@ -112,6 +112,16 @@ TEST_F(PayDatesPane, WarnsOfAScheduleWithoutEmployees) {
     EXPECT_TRUE(user.notices.empty());
 }
 
+TEST_F(PayDatesPane, LendsItsNextDateToAFormField) {
+    CDashPayDates pane;
+    const std::unique_ptr<FOBinder<DateType32>> binder(pane.NextDateBinder());
+    EXPECT_TRUE(binder->GetValue().IsZero());
+
+    EXPECT_EQ(binder->SetValue("2024-06-14"_date, {}), S_OK);
+    EXPECT_EQ(binder->GetValue(), "2024-06-14"_date);
+    EXPECT_EQ(binder->GetValueSize(), 4U);
+}
+
 TEST_F(PayDatesPane, DeletesAScheduleFromItsMenuAndShowsTheRest) {
     AddSchedule("Unused", "2024-06-14"_date, 0);
     AddSchedule("Used", "2024-06-21"_date);

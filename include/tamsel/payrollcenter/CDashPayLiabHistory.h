@@ -40,6 +40,8 @@ private:
     std::vector<Page> GetPages() override;
     void OnRefreshPage(FormObjId tabId) override;
 
+    void RefreshAllPaymentsList();
+    void RefreshEPaymentsList();
     /// Its status as well as its rows.
     void RefreshAllPayments();
 

@@ -54,14 +54,17 @@ private:
     bool DisplayedNoSelectionMsg();
     void DoScheduledLiabPayNow();
     UpcomingPayment* GetListDataForSelectedRow() const { return m_list.GetSelectedPayment(); }
-    /// Creates the model, and has it read the transactions. Answers as InitializeUpcomingPayments.
-    HRESULT CreateModel();
+    /// Made with the first layout or status, and kept as long as the pane.
+    IFilingsAndPaymentsModel& Model();
+    /// Has the model read the transactions the first time; later, only tell its listeners again. Answers as
+    /// InitializeUpcomingPayments.
+    HRESULT BuildModel();
     /// A bank account that can pay, the user's choice if need be; not valid when there is none.
     CAccnt ChoosePayingAccount();
 
     std::int32_t m_currentRow = 0;
     SchedLiabListCtrl m_list;
-    std::unique_ptr<FilingsAndPaymentsModel> m_model;
+    std::unique_ptr<IFilingsAndPaymentsModel> m_model;
     std::int32_t m_nonScheduledCount = 0;
     std::int32_t m_scheduledCount = 0;
     std::int32_t m_restrictedCount = 0;

@@ -3,10 +3,11 @@
 #include <tamsel/export.h>
 
 #include <velquin/base/Callback.h>
+#include <velquin/company/CPaySchedule.h>
+#include <velquin/company/EdListViewIter.h>
 #include <velquin/company/RecordNumber.h>
 #include <velquin/windows/Types.h>
 
-class CPaySchedule;
 class DashboardClientPane;
 
 /// A view of the pay schedules: the pay-dates pane. It leaves the hub when it is destroyed.
@@ -26,7 +27,11 @@ protected:
 /// order in which they came, and may come or go while that happens.
 class TAMSEL_API CPayrollDates {
 public:
-    virtual ~CPayrollDates() = default;
+    CPayrollDates() = default;
+    CPayrollDates(const CPayrollDates&) = default;
+    CPayrollDates& operator=(const CPayrollDates&) = default;
+    /// The hub that Create made goes with Delete, or else when the library unloads.
+    virtual ~CPayrollDates();
 
     static void Create();
     /// Ends every subscription.
@@ -43,6 +48,10 @@ public:
     void Refresh();
     /// Tells the other panes.
     void NotifySystemDateTimeChanged();
+
+    /// The pay schedules that are not hidden, in list order. There need be no hub: a pay-dates pane that
+    /// goes deletes it, and another may still ask.
+    static EdListViewIter<CPaySchedule> VisiblePaySchedules();
 
     // The first two leave hidden schedules out. A schedule that is not found is left not valid.
     int getNumPaySchedules() const;

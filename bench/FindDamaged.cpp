@@ -1,0 +1,28 @@
+#include "bench/FindDamaged.h"
+
+#include "app/Errors.h"
+
+#include <tamsel/diagnostics/DBPaycheckAnalyze.h>
+
+#include <standin/company/CompanyFile.h>
+#include <velquin/company/DBManager.h>
+
+#include <iostream>
+
+namespace bench {
+
+int FindDamaged(const std::string& companyPath) {
+    velhost::Require(standin::OpenCompanyFile(companyPath));
+    std::vector<PayrollDataSync::BadTransactionType> found;
+    const bool searched =
+        PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), found);
+    standin::CloseCompanyFile();
+    if (!searched) {
+        std::cerr << "the search for damaged transactions failed\n";
+        return 1;
+    }
+    std::cout << found.size() << " damaged\n";
+    return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+/// Opens the company file and runs the data repair tool's search for damaged transactions once, as its
+/// Find button does. Answers the process's exit code.
+int FindDamaged(const std::string& companyPath);
+
+}  // namespace bench
