@@ -5,7 +5,6 @@
 
 #include <velquin/base/Folders.h>
 #include <velquin/base/IniFile.h>
-#include <velquin/windows/Files.h>
 
 #include <filesystem>
 
@@ -14,7 +13,7 @@ namespace {
 
 void RunDatesTest(Host& /*host*/, const Arguments& /*arguments*/) {
     const Util::TString log = GetStartupDir() + kLiabDatesLogName;
-    const bool hasCases = PathFileExistsA((GetStartupDir() + kLiabDatesCasesName).c_str());
+    const bool hasCases = std::filesystem::exists((GetStartupDir() + kLiabDatesCasesName).c_str());
     // An earlier run's results must not pass for this run's.
     if (hasCases) std::filesystem::remove(log.c_str());
 
