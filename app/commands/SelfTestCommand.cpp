@@ -36,7 +36,7 @@ void RunSelfTests(Host& host, const Arguments& /*arguments*/) {
 
 Command SelfTestCommand() {
     return {"self-test",
-            "Run the library's self-tests of blob storage and file-and-pay conversions",
+            "Run the library's own self-tests, as support staff do on a user's machine",
             {},
             RunSelfTests};
 }
