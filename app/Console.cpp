@@ -28,6 +28,10 @@ bool IsUtf8(std::string_view text) {
 
 }  // namespace
 
+std::size_t CharacterCount(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return LeadingOnes(byte) != 1; });
+}
+
 std::string ForConsole(std::string_view text) {
     return IsUtf8(text) ? std::string(text) : Util::AnsiToUtf8(text);
 }

@@ -8,6 +8,8 @@ namespace velhost {
 
 /// The application's Windows-1252 text as UTF-8. Text that is UTF-8 already, such as a path, stays.
 std::string ForConsole(std::string_view text);
+/// How many characters UTF-8 text shows, so that columns line up.
+std::size_t CharacterCount(std::string_view utf8);
 
 /// A line of a command's result, on standard output.
 void PrintLine(std::string_view text = {});
