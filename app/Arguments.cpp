@@ -1,8 +1,7 @@
 #include "app/Arguments.h"
 
 #include "app/Errors.h"
-
-#include <charconv>
+#include "app/WholeNumber.h"
 
 namespace velhost {
 namespace {
@@ -28,9 +27,9 @@ std::optional<std::string> Arguments::Text(const std::string& name) const { retu
 std::vector<int> Arguments::Numbers(const std::string& name) const {
     std::vector<int> numbers;
     for (const std::string& text : Texts(name)) {
-        const auto [end, error] =
-            std::from_chars(text.data(), text.data() + text.size(), numbers.emplace_back());
-        if (error != std::errc() || *end != '\0') throw WrongForm(name, text, "a whole number");
+        const std::optional<int> number = WholeNumber<int>(text);
+        if (!number) throw WrongForm(name, text, "a whole number");
+        numbers.push_back(*number);
     }
     return numbers;
 }

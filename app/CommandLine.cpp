@@ -31,6 +31,7 @@ Invocation ParseCommandLine(const std::vector<std::string>& words, const std::ve
 
     Invocation invocation;
     try {
+        // The parser takes its words as a stack, the last word first.
         parser.parse(std::vector<std::string>(words.rbegin(), words.rend()));
     } catch (const CLI::CallForHelp&) {
         invocation.help = parser.help();

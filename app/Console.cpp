@@ -28,6 +28,10 @@ bool IsUtf8(std::string_view text) {
 
 }  // namespace
 
+std::size_t CharacterCount(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return LeadingOnes(byte) != 1; });
+}
+
 std::string ForConsole(std::string_view text) {
     return IsUtf8(text) ? std::string(text) : Util::AnsiToUtf8(text);
 }
@@ -37,5 +41,12 @@ void PrintLine(std::string_view text) { std::cout << ForConsole(text) << '\n'; }
 void PrintMessage(std::string_view text) { std::cerr << ForConsole(text) << '\n'; }
 
 bool InputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
+
+bool MessagesGoToTerminal() { return isatty(STDERR_FILENO) != 0; }
+
+bool ReadLine(std::string_view prompt, std::istream& input, std::string& line) {
+    std::cerr << ForConsole(prompt);
+    return static_cast<bool>(std::getline(input, line));
+}
 
 }  // namespace velhost

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,8 @@ namespace velhost {
 
 /// The application's Windows-1252 text as UTF-8. Text that is UTF-8 already, such as a path, stays.
 std::string ForConsole(std::string_view text);
+/// How many characters UTF-8 text shows, so that columns line up.
+std::size_t CharacterCount(std::string_view utf8);
 
 /// A line of a command's result, on standard output.
 void PrintLine(std::string_view text = {});
@@ -15,5 +18,9 @@ void PrintMessage(std::string_view text);
 
 /// Whether a person is there to answer.
 bool InputIsTerminal();
+/// Whether a person reads the messages as they come, so that a line may be drawn over.
+bool MessagesGoToTerminal();
+/// Asks on standard error, on the line of the answer. False at the end of the input.
+bool ReadLine(std::string_view prompt, std::istream& input, std::string& line);
 
 }  // namespace velhost

@@ -4,6 +4,7 @@
 #include "app/FormPrinter.h"
 #include "app/Markup.h"
 #include "app/Prompt.h"
+#include "app/WholeNumber.h"
 #include "app/reports/ReportPrinter.h"
 
 #include <velquin/forms/FormWin.h>
@@ -15,9 +16,8 @@ namespace velhost {
 namespace {
 
 std::string Ask(const std::string& question) {
-    std::cerr << ForConsole(question) << ' ';
     std::string answer;
-    std::getline(std::cin, answer);
+    ReadLine(question + ' ', std::cin, answer);
     return answer;
 }
 
@@ -46,10 +46,9 @@ std::optional<int> ConsoleUser::Choose(const std::string& question, const std::v
     PrintMessage(WithoutMarkup(question));
     int count = 0;
     for (const std::string& button : buttons) PrintMessage("  " + std::to_string(++count) + "  " + button);
-    const std::string answer = Ask("Which one?");
-    for (int position = 0; position < count; ++position)
-        if (answer == std::to_string(position + 1)) return position;
-    return std::nullopt;
+    const std::optional<int> chosen = WholeNumber<int>(Ask("Which one?"));
+    if (!chosen || *chosen < 1 || *chosen > count) return std::nullopt;
+    return *chosen - 1;
 }
 
 void ConsoleUser::Operate(const standin::FormDriver& window) {

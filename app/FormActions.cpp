@@ -2,8 +2,7 @@
 
 #include "app/Console.h"
 #include "app/Errors.h"
-
-#include <charconv>
+#include "app/WholeNumber.h"
 
 namespace velhost {
 namespace {
@@ -13,9 +12,8 @@ using standin::ObjectKind;
 
 /// People count from 1.
 std::optional<int> Position(const std::string& text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && *end == '\0' && number >= 0 ? std::optional(number - 1) : std::nullopt;
+    const std::optional<int> number = WholeNumber<int>(text);
+    return number && *number >= 0 ? std::optional(*number - 1) : std::nullopt;
 }
 
 int RowOf(const std::string& text) {

@@ -9,6 +9,7 @@ namespace velhost {
 /// Something that a person does to a form, as typed at the prompt.
 struct FormAction {
     const char* name;
+    /// As the help shows them: in capitals when they must be given, in brackets when they may be left out.
     const char* operands;
     const char* help;
     /// Gets the rest of the line, and answers whether the form may look different now. Throws UsageError

@@ -2,8 +2,6 @@
 
 #include "app/Console.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <utility>
 
@@ -28,7 +26,7 @@ void ProgressLine::Show(const standin::Progress* progress) {
     }
     const Clock::time_point now = Clock::now();
     if (m_due && now < *m_due) return;
-    if (m_due && isatty(STDERR_FILENO)) {
+    if (m_due && MessagesGoToTerminal()) {
         std::cerr << kEraseLine << ForConsole(progress->caption) << ' ' << HowFar(*progress);
         m_isDrawn = true;
     }

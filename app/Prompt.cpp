@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <iomanip>
-#include <iostream>
+#include <istream>
 #include <sstream>
 
 namespace velhost {
@@ -55,7 +55,7 @@ struct Conversation {
 
 void Converse(const Conversation& conversation, std::istream& input) {
     PrintMessage("\nType help to see what you can do, or " + conversation.lastWord + " to leave.");
-    for (std::string line; std::cerr << conversation.sign << "> " && std::getline(input, line);) {
+    for (std::string line; ReadLine(conversation.sign + "> ", input, line);) {
         const std::string word = SplitFirstWord(line).first;
         try {
             if (word == "help")
@@ -106,7 +106,7 @@ void PromptInWindow(const standin::FormDriver& window, std::istream& input) {
         return window.IsOpen();
     };
     PrintForm(window, false);
-    Converse({ForConsole(window.Title()), "close", {}, run}, input);
+    Converse({window.Title(), "close", {}, run}, input);
 }
 
 }  // namespace velhost

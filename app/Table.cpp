@@ -21,10 +21,6 @@ std::vector<Table::Row> Grid(const Table& table) {
     return grid;
 }
 
-std::size_t CharacterCount(const std::string& utf8) {
-    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 std::vector<std::size_t> Widths(const std::vector<Table::Row>& grid) {
     std::vector<std::size_t> widths(grid.front().size());
     for (const Table::Row& row : grid)

@@ -20,6 +20,8 @@ struct Table {
 
 /// The titles, a rule and the rows, in columns as wide as they need to be. The lines are UTF-8.
 std::vector<std::string> AlignedLines(const Table& table);
+/// How many of those lines come before the rows.
+inline constexpr std::size_t kTitleLines = 2;
 /// The titles and the rows, quoted where they must be. The lines are UTF-8.
 std::vector<std::string> CsvLines(const Table& table);
 

@@ -17,10 +17,12 @@ enum ExitCode { kDone = 0, kFailed = 1, kBadUsage = 2 };
 
 std::vector<Parameter> GlobalOptions() {
     using enum Parameter::Kind;
+    const Settings defaults;
     return {
-        {"--home", Optional, "The start-up folder: company file, log, dumps and backups (.velhost)"},
+        {"--home", Optional,
+         "The start-up folder: company file, log, dumps and backups (" + defaults.home + ")"},
         {"--today", Optional, "Set the clock to this day, as YYYY-MM-DD"},
-        {"--user", Optional, "Work as this user of the company (Admin)"},
+        {"--user", Optional, "Work as this user of the company (" + defaults.user + ")"},
         {"--csv", Flag, "Print only the list or report, as CSV"},
         {"--yes", Flag, "Confirm every question"},
     };

@@ -1,11 +1,10 @@
-#include "app/Console.h"
 #include "app/commands/Commands.h"
+#include "app/commands/Verdicts.h"
 
 #include <tamsel/liabilities/LiabilityDatesEngine.h>
 
 #include <velquin/base/Folders.h>
 #include <velquin/base/IniFile.h>
-#include <velquin/windows/Files.h>
 
 #include <filesystem>
 
@@ -14,25 +13,20 @@ namespace {
 
 void RunDatesTest(Host& /*host*/, const Arguments& /*arguments*/) {
     const Util::TString log = GetStartupDir() + kLiabDatesLogName;
-    const bool hasCases = PathFileExistsA((GetStartupDir() + kLiabDatesCasesName).c_str());
+    const bool hasCases = std::filesystem::exists((GetStartupDir() + kLiabDatesCasesName).c_str());
     // An earlier run's results must not pass for this run's.
     if (hasCases) std::filesystem::remove(log.c_str());
 
     DoLiabDatesEngineTest();
     if (!hasCases) throw Failure();
 
-    int passed = 0;
-    int failed = 0;
+    Verdicts verdicts("cases");
     for (const Util::TString& section : _UtilGetPrivateProfileSectionNames(SIZE_MAX, log)) {
         const Util::TString verdict = _UtilGetPrivateProfileString(section, "Veltest", "", SIZE_MAX, log);
         if (verdict.IsEmpty() && section == "TestRunInfo") continue;
-        ++(verdict == "pass" ? passed : failed);
-        PrintLine(((verdict.IsEmpty() ? "not run" : verdict) + "  " + section).View());
+        verdicts.Print(verdict.IsEmpty() ? "not run" : verdict.c_str(), section.c_str());
     }
-    if (failed > 0)
-        throw Failure(std::to_string(failed) + " of " + std::to_string(passed + failed) +
-                      " cases did not pass");
-    if (passed == 0) throw Failure("no case was run");
+    verdicts.RequireAllPassed();
 }
 
 }  // namespace

@@ -7,28 +7,16 @@
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/company/EdList.h>
 
+#include <algorithm>
+
 namespace velhost {
 namespace {
 
-struct Dump {
-    const char* name;
-    std::function<DumpDataHelper&()> helper;
-};
-
-const std::vector<Dump>& Dumps() {
-    static const std::vector<Dump> kDumps = {
-        {"items",
-         []() -> DumpDataHelper& {
-             return DumpDataHelperFactory::GetEdlistDumpDataHelper(GetPayItemListPtr());
-         }},
-        {"forms",
-         []() -> DumpDataHelper& { return DumpDataHelperFactory::GetPayrollTaxFormDumpDataHelper(); }},
-        {"templates",
-         []() -> DumpDataHelper& {
-             return DumpDataHelperFactory::GetPayrollTaxFormTemplateDumpDataHelper();
-         }},
-    };
-    return kDumps;
+/// Writes the helper's file and prints its path.
+void DumpThrough(DumpDataHelper& helper) {
+    helper.DumpData();
+    if (helper.GetFilePath().IsEmpty()) throw Failure("there is nothing to dump");
+    PrintLine(helper.GetFilePath().c_str());
 }
 
 /// Both stores as CSV files, and their tables in the log.
@@ -42,21 +30,32 @@ void DumpYearToDate() {
         PrintLine((folder + file).c_str());
 }
 
+struct Dump {
+    const char* name;
+    void (*write)();
+};
+
+constexpr Dump kDumps[] = {
+    {"items", [] { DumpThrough(DumpDataHelperFactory::GetEdlistDumpDataHelper(GetPayItemListPtr())); }},
+    {"forms", [] { DumpThrough(DumpDataHelperFactory::GetPayrollTaxFormDumpDataHelper()); }},
+    {"templates", [] { DumpThrough(DumpDataHelperFactory::GetPayrollTaxFormTemplateDumpDataHelper()); }},
+    {"ytd", DumpYearToDate},
+};
+
+/// With commas between them, as the panes are listed.
+std::string DumpNames() {
+    std::string names;
+    for (const Dump& dump : kDumps) names += (names.empty() ? "" : ", ") + std::string(dump.name);
+    return names;
+}
+
 void RunDump(Host& host, const Arguments& arguments) {
     const std::string wanted = *arguments.Text("WHAT");
-    if (wanted == "ytd") {
-        host.OpenCompany();
-        return DumpYearToDate();
-    }
-    for (const Dump& dump : Dumps()) {
-        if (wanted != dump.name) continue;
-        host.OpenCompany();
-        DumpDataHelper& helper = dump.helper();
-        helper.DumpData();
-        if (helper.GetFilePath().IsEmpty()) throw Failure("there is nothing to dump");
-        return PrintLine(helper.GetFilePath().c_str());
-    }
-    throw UsageError("there is no dump '" + wanted + "'");
+    const auto* dump = std::ranges::find(kDumps, wanted, &Dump::name);
+    if (dump == std::end(kDumps))
+        throw UsageError("there is no dump '" + wanted + "'; the dumps are " + DumpNames());
+    host.OpenCompany();
+    dump->write();
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void RunDump(Host& host, const Arguments& arguments) {
 Command DumpCommand() {
     return {"dump",
             "Write a dump for support staff, and print its path",
-            {{"WHAT", Parameter::Kind::Required, "items, forms, templates or ytd"}},
+            {{"WHAT", Parameter::Kind::Required, DumpNames()}},
             RunDump};
 }
 

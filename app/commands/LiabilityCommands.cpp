@@ -12,7 +12,6 @@
 #include <standin/forms/Drawn.h>
 
 #include <algorithm>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -76,8 +75,7 @@ void RunPay(Host& host, const Arguments& arguments) {
 
     const std::set<TransPtrType> before = RecordedLiabilityPayments();
     form.Click(CDashPayLiabScheduler::kPayNowButton);
-    std::set<TransPtrType> recorded;
-    std::ranges::set_difference(RecordedLiabilityPayments(), before, std::inserter(recorded, recorded.end()));
+    const std::set<TransPtrType> recorded = RecordedLiabilityPaymentsSince(before);
     // As the host does once a check is recorded: an e-payment goes to the file-and-pay service.
     SubmitEPayments(recorded);
     PrintForm(form, host.GetSettings().csv);

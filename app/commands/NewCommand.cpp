@@ -2,8 +2,6 @@
 #include "app/commands/Commands.h"
 #include "app/sample/SampleCompany.h"
 
-#include <fmt/core.h>
-
 namespace velhost {
 namespace {
 
@@ -11,7 +9,7 @@ constexpr sample::Size kDefaultSize;
 
 int Count(const Arguments& arguments, const std::string& option, int byDefault, int most) {
     const int count = arguments.Number(option).value_or(byDefault);
-    if (count < 1 || count > most) throw UsageError(fmt::format("{} must be from 1 to {}", option, most));
+    if (count < 1 || count > most) throw UsageError(option + " must be from 1 to " + std::to_string(most));
     return count;
 }
 
@@ -27,12 +25,13 @@ void RunNew(Host& host, const Arguments& arguments) {
 
 Command NewCommand() {
     using enum Parameter::Kind;
-    return {
-        "new",
-        "Write a sample company whose payroll ends today",
-        {{"--employees", Optional, fmt::format("How many employees it has ({})", kDefaultSize.employees)},
-         {"--years", Optional, fmt::format("How many years of paychecks it has ({})", kDefaultSize.years)}},
-        RunNew};
+    return {"new",
+            "Write a sample company whose payroll ends today",
+            {{"--employees", Optional,
+              "How many employees it has (" + std::to_string(kDefaultSize.employees) + ")"},
+             {"--years", Optional,
+              "How many years of paychecks it has (" + std::to_string(kDefaultSize.years) + ")"}},
+            RunNew};
 }
 
 }  // namespace velhost

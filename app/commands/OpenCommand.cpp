@@ -5,7 +5,7 @@
 namespace velhost {
 namespace {
 
-void Open(Host& host, const Arguments& arguments) {
+void RunOpen(Host& host, const Arguments& arguments) {
     host.OpenCompany();
     const CCommandAndArgs command(Util::TString(*arguments.Text("URL")));
     if (ExecuteCommand(command) == VelCommand::kFailed) throw Failure();
@@ -17,7 +17,7 @@ Command OpenCommand() {
     return {"open",
             "Run one of the application's commands",
             {{"URL", Parameter::Kind::Required, "Such as velw:pay_svc_dashboard_validate"}},
-            Open};
+            RunOpen};
 }
 
 }  // namespace velhost

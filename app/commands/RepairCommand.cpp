@@ -38,7 +38,8 @@ public:
         if (window.IsOpen()) window.Click(kCancelButton);
     }
 
-    const std::string& Failure() const { return m_failure; }
+    /// Empty when every step went as it should.
+    const std::string& Problem() const { return m_problem; }
 
 private:
     void Fix(const FormDriver& window) {
@@ -62,16 +63,16 @@ private:
     }
 
     void Fail(const FormDriver& window, std::string why) {
-        m_failure = std::move(why);
+        m_problem = std::move(why);
         window.Click(kCancelButton);
     }
 
     bool m_fix;
     bool m_csv;
-    std::string m_failure;
+    std::string m_problem;
 };
 
-void Repair(Host& host, const Arguments& arguments) {
+void RunRepair(Host& host, const Arguments& arguments) {
     host.ClosePane();
     host.OpenCompany();
     // The host opens the tool only once support staff have given the support password, which is none of the
@@ -80,7 +81,7 @@ void Repair(Host& host, const Arguments& arguments) {
     standin::SuspendRestrictions();
     if (!CanLaunchPayrollDataSyncTool()) {
         PSRestrictionsPasswordManager::Unsuspend();
-        throw velhost::Failure("the data sync tool may not open now");
+        throw Failure("the data sync tool may not open now");
     }
 
     RepairSteps steps(arguments.Has("--fix"), host.GetSettings().csv);
@@ -88,7 +89,7 @@ void Repair(Host& host, const Arguments& arguments) {
         const standin::FormScript script([&](const FormDriver& window) { steps(window); });
         LaunchPayrollDataSyncTool();
     }
-    if (!steps.Failure().empty()) throw velhost::Failure(steps.Failure());
+    if (!steps.Problem().empty()) throw Failure(steps.Problem());
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ Command RepairCommand() {
     return {"repair",
             "Back up the company, then find its damaged paychecks and liability payments",
             {{"--fix", Flag, "Remove them too, once confirmed (see --yes)"}},
-            Repair};
+            RunRepair};
 }
 
 }  // namespace velhost

@@ -7,6 +7,8 @@
 #include <standin/reports/ReportCatalog.h>
 #include <velquin/base/Clock.h>
 
+#include <ranges>
+
 namespace velhost {
 namespace {
 
@@ -15,7 +17,8 @@ void ListReports(bool csv) {
     for (const ReportType type : standin::RegisteredReports())
         table.rows.push_back({std::to_string(static_cast<int>(type)), standin::ReportTitle(type).c_str()});
     if (csv) return PrintTable(table, csv);
-    for (const Table::Row& row : table.rows) PrintLine(row.front() + "  " + row.back());
+    // One a line and nothing else, so that the first word of a line is the id to ask for.
+    for (const std::string& line : AlignedLines(table) | std::views::drop(kTitleLines)) PrintLine(line);
 }
 
 /// Nothing leaves the report its own dates.

@@ -1,5 +1,5 @@
-#include "app/Console.h"
 #include "app/commands/Commands.h"
+#include "app/commands/Verdicts.h"
 
 #include <tamsel/fileandpay/FileAndPayComAdapter.h>
 #include <tamsel/frame/BlobUnprotectedStorage.h>
@@ -27,22 +27,16 @@ constexpr SelfTest kSelfTests[] = {
 
 void RunSelfTests(Host& host, const Arguments& /*arguments*/) {
     host.OpenCompany();
-    int failed = 0;
-    for (const SelfTest& test : kSelfTests) {
-        const bool passes = test.passes();
-        failed += passes ? 0 : 1;
-        PrintLine(std::string(passes ? "pass  " : "fail  ") + test.name);
-    }
-    if (failed > 0)
-        throw Failure(std::to_string(failed) + " of " + std::to_string(std::size(kSelfTests)) +
-                      " self-tests did not pass; the log says why");
+    Verdicts verdicts("self-tests");
+    for (const SelfTest& test : kSelfTests) verdicts.Print(test.passes() ? "pass" : "fail", test.name);
+    verdicts.RequireAllPassed("the log says why");
 }
 
 }  // namespace
 
 Command SelfTestCommand() {
     return {"self-test",
-            "Run the library's self-tests of blob storage and file-and-pay conversions",
+            "Run the library's own self-tests, as support staff do on a user's machine",
             {},
             RunSelfTests};
 }

@@ -2,6 +2,7 @@
 
 #include "app/Console.h"
 #include "app/Errors.h"
+#include "app/WholeNumber.h"
 
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
@@ -23,8 +24,9 @@
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/forms/TransactionForm.h>
 
-#include <charconv>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -59,11 +61,8 @@ IEFPServiceCredentialsAdapter CredentialsFromSettings(IEFPTransactionProcessorAd
 Util::TString TransactionIdOf(TransPtrType check) { return Util::FormatString("%u", check); }
 
 std::optional<TransPtrType> CheckOf(const Util::TString& transactionId) {
-    const std::string_view text(transactionId.c_str());
-    TransPtrType check = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), check);
-    if (error != std::errc() || end != text.data() + text.size() || check == 0) return std::nullopt;
-    return check;
+    const std::optional<TransPtrType> check = WholeNumber<TransPtrType>(transactionId.View());
+    return check == TransPtrType{0} ? std::nullopt : check;
 }
 
 /// The rules' payment template that the check's payment template stands for.
@@ -230,7 +229,7 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
                          texts.GetDetailedStatusString(event.status) + ")";
     if (!event.agencyAckNumber.IsEmpty()) line += ", acknowledgement " + event.agencyAckNumber;
     if (LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(event.status)) line += ". " + event.message;
-    PrintMessage(ForConsole(line.c_str()));
+    PrintMessage(line.View());
 }
 
 /// Sends the check, with its form when it goes with one, keeps the answer and prints it. A check that the
@@ -291,16 +290,11 @@ void PayWithForm(UpcomingPayment* payment) {
         PreviewLiabilityDataSource source(nullptr, {payment}, account);
         EditTrans(TVIEW_LIABCHECK, source);
     }
-    for (const TransPtrType check : RecordedLiabilityPayments())
-        if (!before.contains(check)) Submit(check);
+    for (const TransPtrType check : RecordedLiabilityPaymentsSince(before)) Submit(check);
 }
 
-std::int64_t TokenOf(const Util::TString& text) {
-    const std::string_view digits(text.c_str());
-    std::int64_t token = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), token);
-    return token;
-}
+/// A token that cannot be read asks for every answer again.
+std::int64_t TokenOf(const Util::TString& text) { return WholeNumber<std::int64_t>(text.View()).value_or(0); }
 
 }  // namespace
 
@@ -312,6 +306,12 @@ std::set<TransPtrType> RecordedLiabilityPayments() {
     Require(standin::ForEachLine(
         criteria, [&payments](const TargType& line) { payments.insert(line.GetTransRecNum()); }));
     return payments;
+}
+
+std::set<TransPtrType> RecordedLiabilityPaymentsSince(const std::set<TransPtrType>& before) {
+    std::set<TransPtrType> recorded;
+    std::ranges::set_difference(RecordedLiabilityPayments(), before, std::inserter(recorded, recorded.end()));
+    return recorded;
 }
 
 void SubmitEPayments(const std::set<TransPtrType>& checks) {

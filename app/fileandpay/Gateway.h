@@ -18,6 +18,8 @@ namespace velhost {
 
 /// The liability payments of the company file, by record number.
 std::set<TransPtrType> RecordedLiabilityPayments();
+/// Those that have been recorded since `before` was read.
+std::set<TransPtrType> RecordedLiabilityPaymentsSince(const std::set<TransPtrType>& before);
 
 /// Sends each of these checks that is an e-payment the service has not answered, keeps the answer on it and
 /// prints it.

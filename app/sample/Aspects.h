@@ -1,8 +1,8 @@
 #pragma once
 
 // Each aspect of the sample company is a function in a file of its own, listed in SampleCompany.cpp. It runs
-// with the new company open, finds what earlier ones made by the names in Names.h, and throws
-// std::runtime_error when it fails.
+// with the new company open, finds what earlier ones made by the names in Names.h, and throws Failure when it
+// fails.
 
 #include "app/sample/SampleCompany.h"
 

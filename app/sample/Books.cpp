@@ -38,7 +38,7 @@ void AddBooks(const Plan& /*plan*/) {
 
     Require(standin::ChangePreferences([](standin::Preferences& preferences) {
         preferences.companyName = "Alder Creek Builders";
-        preferences.employerId = "00-1234567";
+        preferences.employerId = kEmployerId;
         preferences.payLiabilityAccount = Named<CAccnt>(kChecking);
     }));
 }

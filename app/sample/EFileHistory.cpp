@@ -1,10 +1,11 @@
+#include "app/Errors.h"
 #include "app/sample/Aspects.h"
+
+#include <tamsel/liabilities/EFPStatusStringMap.h>
 
 #include <standin/company/EFileHistory.h>
 #include <standin/payroll/FileAndPayService.h>
 #include <velquin/company/DQEWrapper.h>
-
-#include <stdexcept>
 
 namespace velhost::sample {
 namespace {
@@ -22,35 +23,34 @@ std::vector<std::pair<TransPtrType, DateType32>> EPaymentsNewestFirst() {
     query.SetSelect(DQE::LiabilityPayment::kDate);
     query.SetStatement(DQE::LiabilityPayment::kIsEPayment, DQE::SelectOp::Equal, std::int64_t{1});
     query.SetSorting(DQE::LiabilityPayment::kDate, DQE::SortDir::Descending);
-    if (query.DoQuery().Failed()) throw std::runtime_error("cannot read the e-payments");
+    if (query.DoQuery().Failed()) throw Failure("cannot read the e-payments");
     std::vector<std::pair<TransPtrType, DateType32>> payments;
     for (const DQE::IDBResultSetRow& row : query.Rows())
         payments.emplace_back(row.GetTransPtrType(0), row.GetDateType(1));
     return payments;
 }
 
-void Add(TransPtrType payment, const standin::EFileEvent& event) {
-    if (const Util::Status added = standin::AddEFileEvent(payment, event); added.Failed())
-        throw std::runtime_error(added.Reason());
-}
-
 }  // namespace
 
 void AddEFileHistory(const Plan& /*plan*/) {
+    const LiabilityPayment::EFPStatusStringMap::InterfaceConstantStrings status;
     const auto payments = EPaymentsNewestFirst();
     for (std::size_t newest = 0; newest < payments.size(); ++newest) {
         const auto [payment, date] = payments[newest];
         const Util::TString reference = standin::EPaymentReference(payment);
-        Add(payment, {DateAdd(date, kDaysToSubmit), "AgencySubmit", reference, {}, {}});
+        std::vector<standin::EFileEvent> events{
+            {DateAdd(date, kDaysToSubmit), status.agencySubmit, reference, {}, {}}};
         const DateType32 answered = DateAdd(date, kDaysToAcknowledge);
         if (newest == kRejected)
-            Add(payment, {answered,
-                          "AgencyReject",
-                          reference,
-                          {},
-                          "The employer identification number does not match the agency's records."});
+            events.push_back({answered,
+                              status.agencyReject,
+                              reference,
+                              {},
+                              "The employer identification number does not match the agency's records."});
         else if (newest > 0)
-            Add(payment, {answered, "AgencyAck", reference, standin::AgencyAckNumberFor(payment), {}});
+            events.push_back(
+                {answered, status.agencyAck, reference, standin::AgencyAckNumberFor(payment), {}});
+        for (const standin::EFileEvent& event : events) Require(standin::AddEFileEvent(payment, event));
     }
 }
 

@@ -1,15 +1,14 @@
 #include "app/Errors.h"
 #include "app/sample/Aspects.h"
 
+#include <tamsel/liabilities/EFPStatusStringMap.h>
+
 #include <standin/payroll/FileAndPayService.h>
 #include <standin/payroll/TaxForms.h>
 #include <velquin/base/Strings.h>
 #include <velquin/payroll/BusinessObjects.h>
 #include <velquin/payroll/PayrollForms.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <velquin/windows/CFile.h>
 
 namespace velhost::sample {
 namespace {
@@ -31,11 +30,11 @@ RecordNumber TemplateOf(const char* rulesId) {
 
 /// As the application keeps a filed form: a PDF file in the form's folder.
 void SaveCopy(const char* formId, DateType32 filed) {
-    std::string folder = TaxFormDataManager::GetTaxFormHistoryDirectoryForForm(formId, true).c_str();
-    std::ranges::replace(folder, '\\', '/');
-    const Util::TString name =
-        Util::FormatString("%04d%02d%02d_%s.pdf", filed.GetYear(), filed.GetMonth(), filed.GetDay(), formId);
-    std::ofstream(std::filesystem::path(folder) / name.c_str()) << "%PDF-1.4\n% Form " << formId << "\n";
+    const Util::TString path = TaxFormDataManager::GetTaxFormHistoryDirectoryForForm(formId, true) +
+                               Util::FormatString("\\%04d%02d%02d_%s.pdf", filed.GetYear(), filed.GetMonth(),
+                                                  filed.GetDay(), formId);
+    CFile(path.c_str(), CFile::Mode::Replace)
+        .Write(Util::FormatString("%%PDF-1.4\n%% Form %s\n", formId).View());
 }
 
 }  // namespace
@@ -45,6 +44,7 @@ void AddEFiledForms(const Plan& /*plan*/) {
     if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(forms)))
         throw Failure("the filed tax forms cannot be read");
     const RecordNumber quarterly = TemplateOf(kQuarterlyForm);
+    const LiabilityPayment::EFPStatusStringMap::InterfaceConstantStrings status;
     for (std::size_t index = 0; index < forms.size(); ++index) {
         VelPayrollTaxForm::Fields form = forms[index].GetFields();
         const std::size_t newest = forms.size() - 1 - index;
@@ -53,9 +53,11 @@ void AddEFiledForms(const Plan& /*plan*/) {
         form.periodBegin = CreateDate(1, form.periodBegin.GetMonth(), form.periodBegin.GetYear());
         form.confirmationCode =
             Util::FormatString("EF%04d%02d", form.periodEnd.GetYear(), form.periodEnd.GetMonth());
-        form.status = newest == 0 ? "EFESubmit" : newest == kRejected ? "AgencyReject" : "AgencyAck";
+        form.status = newest == 0           ? status.efeSubmit
+                      : newest == kRejected ? status.agencyReject
+                                            : status.agencyAck;
         form.agencyAckNumber =
-            form.status == "AgencyAck" ? standin::AgencyAckNumberFor(form.id) : Util::TString();
+            form.status == status.agencyAck ? standin::AgencyAckNumberFor(form.id) : Util::TString();
         form.message = newest == kRejected ? "The totals of the quarter do not match the deposits." : "";
         Require(standin::SaveTaxForm(form));
         SaveCopy(kSavedForm, form.filedOn);

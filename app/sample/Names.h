@@ -1,13 +1,17 @@
 #pragma once
 
-// The list elements of the sample company that more than one aspect needs.
+// The list elements of the sample company that more than one aspect needs, and its employer id.
+
+#include "app/Errors.h"
 
 #include <standin/company/Lists.h>
 
 #include <array>
-#include <stdexcept>
 
 namespace velhost::sample {
+
+/// As the company and the federal agencies know it.
+inline constexpr const char* kEmployerId = "00-1234567";
 
 // Accounts
 inline constexpr const char* kChecking = "Checking";
@@ -47,7 +51,7 @@ inline constexpr const char* kClericalCode = "8810";
 template <class Element>
 RecordNumber Named(const Util::TString& name) {
     const RecordNumber found = standin::FindRecordNumber(Element::kList, name);
-    if (found == 0) throw std::runtime_error(("the sample company has no " + name).c_str());
+    if (found == 0) throw Failure("the sample company has no " + std::string(name.View()));
     return found;
 }
 

@@ -1,7 +1,9 @@
+#include "app/Errors.h"
 #include "app/sample/Aspects.h"
 #include "app/sample/Names.h"
 
 #include <velquin/company/CCPayItem.h>
+#include <velquin/company/CPaymentTemplate.h>
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/component/RulesEnums.h>
 #include <velquin/payroll/BusinessObjects.h>
@@ -17,10 +19,10 @@ struct Schedule {
 };
 
 constexpr Schedule kSchedules[] = {
-    {"FED-941", "FED-SEMIWEEKLY", "EFE-EPAY"},
-    {"FED-940", "FED-FUTA-QUARTERLY", "EFE-EPAY"},
+    {"FED-941", "FED-SEMIWEEKLY", kEPaySubmitMethodId},
+    {"FED-940", "FED-FUTA-QUARTERLY", kEPaySubmitMethodId},
     {"CA-PIT", "CA-MONTHLY", "CHECK"},
-    {"CA-UI", "CA-UI-QUARTERLY", "EFE-EPAY"},
+    {"CA-UI", "CA-UI-QUARTERLY", kEPaySubmitMethodId},
 };
 
 /// What the company pays by its own schedule: monthly, ten days after each month.
@@ -41,7 +43,7 @@ constexpr Form kForms[] = {
 
 void GiveTemplate(CCPayItem& item) {
     if (FAILED(item.SetupPaymentTemplate()))
-        throw std::runtime_error(("no payment template could be made for " + item.GetName()).c_str());
+        throw Failure("no payment template could be made for " + std::string(item.GetName().View()));
     standin::SaveOrThrow(item);
 }
 
@@ -69,7 +71,7 @@ void AddTaxFormTemplates() {
         form.SetFormTemplateRulesId(formTemplateId);
         form.SetSubmitMethodRulesId(submitMethodId);
         form.SetFrequencyRulesId(frequencyId);
-        if (FAILED(forms.Save(form))) throw std::runtime_error("the tax forms could not be saved");
+        if (FAILED(forms.Save(form))) throw Failure("the tax forms could not be saved");
     }
 }
 

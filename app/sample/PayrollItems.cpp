@@ -45,7 +45,7 @@ void AddTax(const Tax& tax) {
                                      .taxLaw = tax.law,
                                      .w2Tracking = tax.w2Tracking,
                                      .taxAuthority = Named<CName>(isFederal ? kTreasury : kStateAgency),
-                                     .agencyId = isFederal ? "00-1234567" : "999-0123-4",
+                                     .agencyId = isFederal ? kEmployerId : "999-0123-4",
                                      .liabilityAccount = Named<CAccnt>(kPayrollLiabilities),
                                      .expenseAccount = tax.isCompanyPaid ? Named<CAccnt>(kTaxExpenses) : 0});
 }

@@ -1,3 +1,4 @@
+#include "reports/PayChangeLog.h"
 #include "reports/PayChangeRates.h"
 
 #include <tamsel/reports/CPayRaiseCalcHelper.h>
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr Util::LogChannel kLog{"PayRaiseCalcHelper", Util::LogLevel::Warning, Util::LogEvent::General};
-constexpr const char* kNoCalculator = "PayChange Report Helper class not instantiated";
+using PayChange::kLog;
+using PayChange::kNoCalculator;
 
 // The payroll item types of earnings whose rates the report compares.
 constexpr PayItemType kComparedTypes[] = {PayItemType::Salary, PayItemType::Hourly, PayItemType::Commission,

@@ -1,10 +1,11 @@
+#include "reports/PayChangeLog.h"
+
 #include <tamsel/reports/CPayRaiseCalcHelper.h>
 
 // What the pay change report shows of each row.
 
 namespace {
 
-constexpr Util::LogChannel kLog{"PayRaiseCalcHelper", Util::LogLevel::Warning, Util::LogEvent::General};
 constexpr std::uint32_t kMoneyText = 0x10400;
 
 Util::TString RateText(RateState state, const BalType& rate) {
@@ -21,7 +22,7 @@ Util::TString RateText(RateState state, const BalType& rate) {
 bool CPayRaiseCalcHelper::isValidTargetToInclude(std::uint32_t paycheck, std::uint32_t line) {
     const CPayRaiseCalcHelper* calculator = s_pPayRaiseCalcHelper.get();
     if (!calculator) {
-        Util::Log(kLog)("PayChange Report Helper class not instantiated");
+        Util::Log(PayChange::kLog)(PayChange::kNoCalculator);
         return false;
     }
     const auto included = calculator->m_includeTxn.find(paycheck);

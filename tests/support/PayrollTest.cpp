@@ -31,7 +31,7 @@ standin::Paycheck PayrollTest::MakePaycheck(DateType32 date, Lines lines, Lines 
             .date = date,
             .lines = std::move(lines),
             .companyLines = std::move(companyLines),
-            .periodBegin = DateSub(date, 13),
+            .periodBegin = DateSub(date, 2 * kDaysInWeek - 1),
             .periodEnd = date,
             .bankAccount = bank};
 }
