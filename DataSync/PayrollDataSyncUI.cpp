@@ -33,8 +33,8 @@ constexpr FormObjId kWorkersCompStatus = 124;
 
 constexpr FormObjId kDamagedList = 126;
 constexpr FormObjId kFindButton = 128;
-constexpr FormObjId kFixButton = 129;
-constexpr FormObjId kStatus = 130;
+constexpr FormObjId kFixButton = PayrollDataSync::PayrollDataSyncForm::kFixButton;
+constexpr FormObjId kStatus = PayrollDataSync::PayrollDataSyncForm::kStatus;
 
 constexpr Util::TextId kRemoved{11250, 7};
 constexpr Util::TextId kSomeFound{11250, 8};

@@ -3,6 +3,7 @@
 #include "app/commands/Commands.h"
 
 #include <tamsel/diagnostics/PayrollDataSync.h>
+#include <tamsel/diagnostics/PayrollDataSyncForm.h>
 
 #include <standin/forms/FormScript.h>
 #include <standin/forms/User.h>
@@ -17,8 +18,8 @@ namespace {
 
 using standin::FormDriver;
 
-constexpr FormObjId kFixButton = 129;
-constexpr FormObjId kStatus = 130;
+constexpr FormObjId kFixButton = PayrollDataSync::PayrollDataSyncForm::kFixButton;
+constexpr FormObjId kStatus = PayrollDataSync::PayrollDataSyncForm::kStatus;
 
 /// What a person at the tool does: reads the information, looks for damaged transactions and, if asked
 /// to, removes them. The status line changes only when a search or a removal has run.

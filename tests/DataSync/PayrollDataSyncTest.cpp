@@ -5,6 +5,7 @@
 #include "support/Values.h"
 
 #include <tamsel/diagnostics/PayrollDataSync.h>
+#include <tamsel/diagnostics/PayrollDataSyncForm.h>
 #include <tamsel/diagnostics/PayrollSubscriptionInfo.h>
 
 #include <standin/company/CompanyFile.h>
@@ -34,8 +35,8 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr FormObjId kStatus = 130;
-constexpr FormObjId kFixButton = 129;
+constexpr FormObjId kStatus = PayrollDataSync::PayrollDataSyncForm::kStatus;
+constexpr FormObjId kFixButton = PayrollDataSync::PayrollDataSyncForm::kFixButton;
 
 /// A paycheck whose second line no longer hangs on its first, in a company whose restrictions support staff
 /// have suspended.

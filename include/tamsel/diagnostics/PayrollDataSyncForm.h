@@ -17,6 +17,10 @@ class DSDamagedTxnSubForm;
 /// transactions. It owns the pages of both tabs, so it is not copied.
 class TAMSEL_API PayrollDataSyncForm {
 public:
+    /// The objects of the damaged-transactions tab that the person at the tool works with.
+    static constexpr FormObjId kFixButton = 129;
+    static constexpr FormObjId kStatus = 130;
+
     PayrollDataSyncForm();
     PayrollDataSyncForm(const PayrollDataSyncForm&) = delete;
     PayrollDataSyncForm& operator=(const PayrollDataSyncForm&) = delete;
