@@ -129,11 +129,6 @@ bool TransactionFormDataSource::OnNext(std::int16_t* /*result*/) {
     return GetCurrentTransactionCount() <= GetTotalTransactionCount();
 }
 
-bool TransactionFormDataSource::OnPrev(std::int16_t* /*result*/) {
-    DecrementSource();
-    return GetCurrentTransactionCount() >= 1;
-}
-
 int EditTrans(TViewType view, TransactionFormDataSource& source) {
     TEditTag edit;
     FillTEditBuffer(&edit, view);
