@@ -39,4 +39,18 @@ TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesPaymentsToOnePayeeInOne
     EXPECT_EQ(ticked[0]->GetNetAmountDue(), "20"_usd);
 }
 
+TEST_F(PreviewLiabilityDataSourceTest, StepsBackToTheCheckBeforeAndNoFurtherThanTheFirst) {
+    PreviewLiabilityDataSource source(model.get(), TickedInsurance(), CAccnt(bank));
+    TEditTag edit;
+    source.IncrementSource();
+    EXPECT_EQ(source.GetCurrentPaymentIndex(), 2);
+    EXPECT_FALSE(source.GetCurrentPaymentForPreview(&edit));
+
+    source.DecrementSource();
+    source.DecrementSource();
+    EXPECT_EQ(source.GetCurrentPaymentIndex(), 1);
+    ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit));
+    EXPECT_EQ(BalNegate(edit.transaction.Source().GetAmount()), "40"_usd);
+}
+
 }  // namespace
