@@ -210,6 +210,20 @@ TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     EXPECT_THAT(user.warnings.back(), HasSubstr("Another user has paid or changed these liabilities"));
 }
 
+TEST_F(LiabilitiesPane, ADoubleClickTicksItsRowAndPaysWhatIsTicked) {
+    const standin::FormDriver pane = Pane();
+    pane.ClickCell(3, Column::kTick);
+    user.answers = {true, true};
+    const standin::FormScript script([](const standin::FormDriver& window) {
+        while (window.IsOpen()) window.Click(kOkButton);
+    });
+    pane.DoubleClickRow(3);
+    pane.DoubleClickRow(0);
+    const std::vector<TransTag> checks = LiabilityChecks();
+    ASSERT_EQ(checks.size(), 2U);
+    EXPECT_EQ(BalNegate(checks[0].Source().GetAmount()), "2983.05"_usd);
+}
+
 }  // namespace
 
 namespace {
