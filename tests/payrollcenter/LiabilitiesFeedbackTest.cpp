@@ -1,0 +1,37 @@
+// What the liabilities pane says when it has nothing to pay.
+
+#include "app/panes/OpenPane.h"
+#include "app/panes/Panes.h"
+#include "support/PayrollTest.h"
+
+#include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
+
+#include <standin/payroll/Subscription.h>
+
+namespace {
+
+constexpr FormObjId kMessage = 102;
+
+/// The company of PayrollTest owes nothing.
+using LiabilitiesFeedback = PayrollTest;
+
+TEST_F(LiabilitiesFeedback, SaysWhyThereIsNothingToPay) {
+    struct Case {
+        FSService service;
+        const char* says;
+    };
+    for (const auto& [service, says] : {
+             Case{FSService::Enhanced, "You owe no scheduled payroll liabilities."},
+             Case{FSService::Assisted, "Your payroll service pays your payroll taxes"},
+         }) {
+        SCOPED_TRACE(says);
+        ASSERT_TRUE(standin::SaveSubscription(standin::PaidSubscription(service)).Succeeded());
+        const standin::FormDriver pane = host.ShowPane(velhost::PaneNamed("liabilities")).Form();
+        EXPECT_THAT(pane.Text(kMessage), testing::StartsWith(says));
+        EXPECT_TRUE(pane.IsVisible(kMessage));
+        EXPECT_FALSE(pane.IsEnabled(CDashPayLiabScheduler::kPayNowButton));
+        host.ClosePane();
+    }
+}
+
+}  // namespace
