@@ -229,6 +229,17 @@ TEST_F(ScheduledLiabilitiesTest, WhatAnotherUserRecordedArrivesWhenTheListsAreRe
     EXPECT_GT(counter.calls, 2);
 }
 
+TEST_F(ScheduledLiabilitiesTest, APaymentOfARulesTemplateNamesItsAgencyAndJurisdiction) {
+    RecordPaychecks({"2024-04-12"_date});
+    const std::unique_ptr<FilingsAndPaymentsModel> model = BuiltModel();
+    std::map<std::string, std::pair<std::string, std::string>> agencies;
+    for (UpcomingPayment* payment : model->GetUpcomingPayments())
+        agencies[payment->GetPaymentName().c_str()] = {payment->GetAgencyID().c_str(),
+                                                       payment->GetJurisdictionID().c_str()};
+    EXPECT_THAT(agencies, ElementsAre(std::pair{kFederal, std::pair{"IRS", "FED"}},
+                                      std::pair{"Health Insurance", std::pair{"", ""}}));
+}
+
 TEST_F(ScheduledLiabilitiesTest, PendingPaymentsAreThoseWhoseNameHoldsTheFilter) {
     RecordThreePaychecks();
     const auto model = BuiltModel();
