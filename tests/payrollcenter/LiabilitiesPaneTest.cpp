@@ -347,4 +347,18 @@ TEST_F(FiledWithAForm, NeedsABankAccountThatCanPayElectronically) {
     EXPECT_THAT(user.warnings, ElementsAre(HasSubstr("No bank account is set up for e-payments")));
 }
 
+TEST_F(FiledWithAForm, WithoutABankAccountAsksForOneFirst) {
+    Sql("UPDATE account SET is_hidden = 1");
+    Reopen();
+    std::string asked;
+    const standin::FormScript script([&asked](const standin::FormDriver& window) {
+        asked = window.Title();
+        window.Click(kCancelButton);
+    });
+    PayTheOnlyRow();
+    EXPECT_THAT(asked, HasSubstr("account"));
+    EXPECT_FALSE(Launched());
+    EXPECT_THAT(user.warnings, testing::IsEmpty());
+}
+
 }  // namespace
