@@ -11,6 +11,9 @@
 namespace {
 
 constexpr FormObjId kMessage = 102;
+constexpr FormObjId kNoneScheduled = 101;
+constexpr FormObjId kScheduleLink = 103;
+constexpr FormObjId kSomeUnscheduled = 104;
 
 /// The company of PayrollTest owes nothing.
 using LiabilitiesFeedback = PayrollTest;
@@ -32,6 +35,18 @@ TEST_F(LiabilitiesFeedback, SaysWhyThereIsNothingToPay) {
         EXPECT_FALSE(pane.IsEnabled(CDashPayLiabScheduler::kPayNowButton));
         host.ClosePane();
     }
+}
+
+TEST_F(LiabilitiesFeedback, SaysThatTheItemsOfAnUnscheduledTemplateAreLeftOut) {
+    const RecordNumber unscheduled =
+        standin::AddElement<CPaymentTemplate>("Union dues", {.type = PaymentTemplateTypeType::UserDefined})
+            .GetRecNum();
+    AddItem("Union Dues", {.type = PayItemType::Deduction, .paymentTemplate = unscheduled});
+    const standin::FormDriver pane = host.ShowPane(velhost::PaneNamed("liabilities")).Form();
+    // The company has no template with a schedule.
+    EXPECT_TRUE(pane.IsVisible(kNoneScheduled));
+    EXPECT_TRUE(pane.IsVisible(kScheduleLink));
+    EXPECT_FALSE(pane.IsVisible(kSomeUnscheduled));
 }
 
 }  // namespace
