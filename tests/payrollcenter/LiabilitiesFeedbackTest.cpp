@@ -7,6 +7,7 @@
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
 #include <standin/payroll/Subscription.h>
+#include <velquin/forms/FormWin.h>
 
 namespace {
 
@@ -47,6 +48,15 @@ TEST_F(LiabilitiesFeedback, SaysThatTheItemsOfAnUnscheduledTemplateAreLeftOut) {
     EXPECT_TRUE(pane.IsVisible(kNoneScheduled));
     EXPECT_TRUE(pane.IsVisible(kScheduleLink));
     EXPECT_FALSE(pane.IsVisible(kSomeUnscheduled));
+}
+
+TEST_F(LiabilitiesFeedback, AMessageThatTheHostSendsReachesThePanesOwnProcedure) {
+    auto& pane = host.ShowPane(velhost::PaneNamed("liabilities")).As<CDashPayLiabScheduler>();
+    pane.SendFormMessage(FormEvent::ObjClick, nullptr, CDashPayLiabScheduler::kPayNowButton, 0, 0);
+    EXPECT_THAT(user.warnings, testing::ElementsAre("You must first select an item from the list."));
+    // A pane that keeps no procedure of its own answers nothing.
+    auto& dates = host.ShowPane(velhost::PaneNamed("pay-dates")).As<DashboardClientPane>();
+    EXPECT_EQ(dates.SendFormMessage(FormEvent::ObjClick, nullptr, kOkButton, 0, 0), 0);
 }
 
 }  // namespace
