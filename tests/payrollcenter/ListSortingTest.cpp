@@ -6,6 +6,7 @@
 
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 #include <tamsel/payrollcenter/EfilingHistoryListCtrl.h>
+#include <tamsel/payrollcenter/PayFormsListCtrl.h>
 #include <tamsel/payrollcenter/PayLiabHistoryEPaymentsListCtrl.h>
 #include <tamsel/payrollcenter/SavedFilingListCtrl.h>
 #include <tamsel/payrollcenter/SchedLiabListCtrl.h>
@@ -75,6 +76,7 @@ TEST_F(ListSorting, EachColumnSortsUpAndThenDown) {
         {"e-filings", EFilings::kPeriod, IgnoringCase},
         {"saved-filings", SavedFilings::kFilingDate, ByDate},
         {"saved-filings", SavedFilings::kFileName, IgnoringCase},
+        {"forms", PayFormsListCtrl::kName, Bytes},
     };
     for (const auto& [pane, column, order] : cases) {
         SCOPED_TRACE(std::string(pane) + " column " + std::to_string(column));
