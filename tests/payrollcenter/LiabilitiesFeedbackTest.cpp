@@ -1,5 +1,6 @@
 // What the liabilities pane says when it has nothing to pay.
 
+#include "app/Errors.h"
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
 #include "support/PayrollTest.h"
@@ -57,6 +58,11 @@ TEST_F(LiabilitiesFeedback, AMessageThatTheHostSendsReachesThePanesOwnProcedure)
     // A pane that keeps no procedure of its own answers nothing.
     auto& dates = host.ShowPane(velhost::PaneNamed("pay-dates")).As<DashboardClientPane>();
     EXPECT_EQ(dates.SendFormMessage(FormEvent::ObjClick, nullptr, kOkButton, 0, 0), 0);
+}
+
+TEST_F(LiabilitiesFeedback, ThePaneClosesWhenTheLinesCannotBeRead) {
+    Sql("DROP TABLE es_liability_payment_lineitem");
+    EXPECT_THROW(host.ShowPane(velhost::PaneNamed("liabilities")), velhost::Failure);
 }
 
 }  // namespace
