@@ -8,6 +8,7 @@
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
 #include <standin/company/Lists.h>
+#include <standin/company/Preferences.h>
 #include <standin/company/Transactions.h>
 #include <standin/forms/FormScript.h>
 #include <standin/payroll/PayrollFormProcessor.h>
@@ -208,6 +209,34 @@ TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     ASSERT_EQ(LiabilityChecks().size(), 1U);
     ASSERT_FALSE(user.warnings.empty());
     EXPECT_THAT(user.warnings.back(), HasSubstr("Another user has paid or changed these liabilities"));
+}
+
+TEST_F(LiabilitiesPane, WithoutAPreferredAccountPaysFromTheOnlyBankOrAsksWhichOne) {
+    ASSERT_TRUE(standin::ChangePreferences([](standin::Preferences& preferences) {
+                    preferences.payLiabilityAccount = 0;
+                }).Succeeded());
+    EXPECT_EQ(Pay({3}), 1);
+
+    standin::AddElement<CAccnt>("Savings");
+    const standin::FormDriver pane = Pane();
+    pane.ClickCell(0, Column::kTick);
+    pane.SelectRow(0);
+    std::vector<std::string> offered;
+    const standin::FormScript script([&](const standin::FormDriver& window) {
+        if (offered.empty()) {
+            offered = window.Choices(101);
+            window.Choose(101, "Savings");
+        } else {
+            user.answers.push_back(true);
+        }
+        window.Click(kOkButton);
+    });
+    pane.Click(kPay);
+    EXPECT_THAT(offered, ElementsAre("Checking", "Savings"));
+    const std::vector<TransTag> checks = LiabilityChecks();
+    ASSERT_EQ(checks.size(), 2U);
+    EXPECT_EQ(checks[0].Source().GetAccount().GetName(), "Checking");
+    EXPECT_EQ(checks[1].Source().GetAccount().GetName(), "Savings");
 }
 
 TEST_F(LiabilitiesPane, ADoubleClickTicksItsRowAndPaysWhatIsTicked) {
