@@ -187,6 +187,7 @@ TEST_F(StartupTest, ASubmitMethodCastsOnlyToTheVersionsThatItsObjectHas) {
 
     faults.Withhold<Rules::ISubmitMethod4>();
     EXPECT_EQ(Versions().CastToISubmitMethod4(method), nullptr);
+    EXPECT_NE(std::unique_ptr<ISubmitMethod2Adapter>(Versions().CastToISubmitMethod2(method)), nullptr);
     ISubmitMethodAdapter empty;
     EXPECT_EQ(Versions().CastToISubmitMethod3(empty), nullptr);
 }
