@@ -13,6 +13,7 @@
 #include <standin/forms/FormScript.h>
 #include <standin/payroll/PayrollFormProcessor.h>
 #include <velquin/company/TransTag.h>
+#include <velquin/component/RulesEnums.h>
 #include <velquin/forms/FormWin.h>
 #include <velquin/payroll/BusinessObjects.h>
 
@@ -237,6 +238,22 @@ TEST_F(LiabilitiesPane, WithoutAPreferredAccountPaysFromTheOnlyBankOrAsksWhichOn
     ASSERT_EQ(checks.size(), 2U);
     EXPECT_EQ(checks[0].Source().GetAccount().GetName(), "Checking");
     EXPECT_EQ(checks[1].Source().GetAccount().GetName(), "Savings");
+}
+
+TEST_F(LiabilitiesPane, AnEPaymentOnThePreferredScheduleIsDueWhenThatScheduleSays) {
+    CPaymentTemplate federal = standin::FindElement<CPaymentTemplate>("Federal 941/944/943");
+    ASSERT_TRUE(federal.IsValid());
+    federal.SetUsesPreferredDates(true);
+    federal.SetUserFrequency(FileAndPayUserFrequencyType::Quarterly);
+    federal.Change().userScheduleNumber = 31;
+    ASSERT_TRUE(federal.Save().Succeeded());
+
+    const standin::DrawnList list = Pane().List();
+    std::vector<std::pair<std::string, std::string>> federalRows;
+    for (const standin::DrawnRow& row : list.rows)
+        if (row[Column::kName].text == "Federal 941/944/943")
+            federalRows.emplace_back(row[Column::kDueDate].text, row[Column::kPeriod].text);
+    EXPECT_THAT(federalRows, ElementsAre(std::pair{"07/31/24 12AM", "04/01/2024 - 06/30/2024"}));
 }
 
 TEST_F(LiabilitiesPane, ADoubleClickTicksItsRowAndPaysWhatIsTicked) {
