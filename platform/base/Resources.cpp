@@ -62,12 +62,3 @@ std::string_view standin::EmbeddedFileContent(std::string_view path) {
 }
 
 Util::IResourceManager& Util::GetResourceManager() { return standin::ProcessWide<StringLists>(); }
-
-char* GetIndStringC(char* buffer, HINSTANCE module, Util::TextId id, std::int32_t size) {
-    if (size <= 0) return buffer;
-    Util::TString text;
-    Util::LocalOps("resources")
-        .ReportStatus(Util::GetResourceManager().LoadString(module, id.list, id.index, text, size - 1));
-    std::memcpy(buffer, text.c_str(), text.Length() + 1);
-    return buffer;
-}

@@ -124,16 +124,6 @@ void MaybeGetNextDoc(TEditTag* edit) {
     check.GetMaster().Data().number = standin::NextCheckNumber(check.Source().GetAccount().GetRecNum());
 }
 
-bool TransactionFormDataSource::OnNext(std::int16_t* /*result*/) {
-    IncrementSource();
-    return GetCurrentTransactionCount() <= GetTotalTransactionCount();
-}
-
-bool TransactionFormDataSource::OnPrev(std::int16_t* /*result*/) {
-    DecrementSource();
-    return GetCurrentTransactionCount() >= 1;
-}
-
 int EditTrans(TViewType view, TransactionFormDataSource& source) {
     TEditTag edit;
     FillTEditBuffer(&edit, view);

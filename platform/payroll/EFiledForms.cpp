@@ -57,14 +57,4 @@ std::optional<VelPayrollTaxForm::Fields> TaxFormOf(RecordNumber form) {
     return {};
 }
 
-Util::Status AnswerTaxForm(RecordNumber form, const Util::TString& status,
-                           const Util::TString& agencyAckNumber, const Util::TString& message) {
-    std::optional<VelPayrollTaxForm::Fields> fields = TaxFormOf(form);
-    if (!fields) return Util::Status::Failure("There is no such filed form.");
-    fields->status = status;
-    fields->agencyAckNumber = agencyAckNumber;
-    fields->message = message;
-    return SaveTaxForm(*fields);
-}
-
 }  // namespace standin

@@ -6,9 +6,3 @@ std::unique_ptr<CReportProperties> CReportProperties::Create(ReportDefTag* defin
 }
 
 void CReportProperties::SetTitle(const Util::TString& title) { m_definition.header.title = title; }
-
-void CReportProperties::SetShowCompanyName(bool show) { m_definition.header.showsCompanyName = show; }
-
-void CReportProperties::SetShowDatePrepared(bool show) { m_definition.header.showsDatePrepared = show; }
-
-void CReportProperties::SetShowReportNumber(bool show) { m_definition.header.showsReportNumber = show; }

@@ -2,6 +2,7 @@
 
 #include <velquin/company/Preferences.h>
 #include <velquin/forms/FOBinder.h>
+#include <velquin/forms/FOEdit.h>
 #include <velquin/forms/FormWin.h>
 #include <velquin/forms/Messages.h>
 
@@ -50,6 +51,13 @@ FormParam AskForBankAccountUI::AskForBankAccountFormProc(FormWinTag* window, For
 
 bool AskForBankAccountUI::OnInit(FormWinTag* window) {
     m_window = window;
+    // The field offers accounts in a foreign currency too; OK refuses one while the home currency is the
+    // US dollar.
+    if (PrefsTag().GetUseMultiCurrency()) {
+        FormObjTag* const field = FormWinGetObjHandle(window, kAccountField);
+        FOEditRemoveFilter(field);
+        FOEditAddFilter(field, std::make_unique<HomeOrForeignCurrencyAccountFilter>());
+    }
     return true;
 }
 

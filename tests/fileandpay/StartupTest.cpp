@@ -10,6 +10,7 @@
 #include <tamsel/fileandpay.h>
 
 #include <standin/company/CompanyFile.h>
+#include <standin/payroll/PendingFilePayUpdate.h>
 #include <standin/windows/ComRegistry.h>
 #include <velquin/company/Preferences.h>
 
@@ -43,6 +44,14 @@ protected:
 
     ComFaults faults;
 };
+
+TEST_F(StartupTest, TheFacadeInstallsAComponentUpdateThatWaitsOnce) {
+    int installs = 0;
+    standin::SetPendingFilePayUpdate([&installs] { ++installs; });
+    Facade();
+    Facade();
+    EXPECT_EQ(installs, 1);
+}
 
 TEST_F(StartupTest, ACompleteComponentHasEveryCapabilityAndAnswersOnce) {
     EXPECT_TRUE(Versions().IsFileAndPayTogetherAvailable());
@@ -178,6 +187,7 @@ TEST_F(StartupTest, ASubmitMethodCastsOnlyToTheVersionsThatItsObjectHas) {
 
     faults.Withhold<Rules::ISubmitMethod4>();
     EXPECT_EQ(Versions().CastToISubmitMethod4(method), nullptr);
+    EXPECT_NE(std::unique_ptr<ISubmitMethod2Adapter>(Versions().CastToISubmitMethod2(method)), nullptr);
     ISubmitMethodAdapter empty;
     EXPECT_EQ(Versions().CastToISubmitMethod3(empty), nullptr);
 }

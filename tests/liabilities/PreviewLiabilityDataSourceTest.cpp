@@ -64,4 +64,18 @@ TEST_F(PreviewLiabilityDataSourceTest, ACreditFillsItsLinesButPaysNobody) {
     EXPECT_FALSE(source.GetCurrentPaymentForPreview(&edit));
 }
 
+TEST_F(PreviewLiabilityDataSourceTest, StepsBackToTheCheckBeforeAndNoFurtherThanTheFirst) {
+    PreviewLiabilityDataSource source(model.get(), TickedInsurance(), CAccnt(bank));
+    TEditTag edit;
+    source.IncrementSource();
+    EXPECT_EQ(source.GetCurrentPaymentIndex(), 2);
+    EXPECT_FALSE(source.GetCurrentPaymentForPreview(&edit));
+
+    source.DecrementSource();
+    source.DecrementSource();
+    EXPECT_EQ(source.GetCurrentPaymentIndex(), 1);
+    ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit));
+    EXPECT_EQ(BalNegate(edit.transaction.Source().GetAmount()), "40"_usd);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "liabilities/LiabilitiesFixture.h"
+#include "support/OtherUser.h"
 
 #include <standin/base/ClockControl.h>
 #include <standin/company/Transactions.h>
@@ -210,6 +211,33 @@ TEST_F(ScheduledLiabilitiesTest, ARecordedCheckIsAppliedAtOnce) {
     PayFederal(kApril, kAprilEnd, {{withholding, "200"_usd}, {companyTax, "100"_usd}});
     EXPECT_EQ(counter.calls, 3);
     EXPECT_THAT(ShownPayments(&model), ElementsAre(may, secondQuarter));
+}
+
+TEST_F(ScheduledLiabilitiesTest, WhatAnotherUserRecordedArrivesWhenTheListsAreRefreshed) {
+    RecordPaychecks({"2024-04-12"_date, "2024-04-26"_date});
+    FilingsAndPaymentsModel model;
+    Counter counter;
+    model.AttachListener(&counter);
+    model.InitializeUpcomingPayments({}, {}, {});
+    {
+        const OtherUser other(host, [this] { RecordPaychecks({"2024-05-10"_date}); });
+    }
+    EXPECT_EQ(ShownPayments(&model).size(), 2U);
+
+    ASSERT_TRUE(standin::RefreshTransactionLists().Succeeded());
+    EXPECT_THAT(ShownPayments(&model), ElementsAre(april, may, secondQuarter));
+    EXPECT_GT(counter.calls, 2);
+}
+
+TEST_F(ScheduledLiabilitiesTest, APaymentOfARulesTemplateNamesItsAgencyAndJurisdiction) {
+    RecordPaychecks({"2024-04-12"_date});
+    const std::unique_ptr<FilingsAndPaymentsModel> model = BuiltModel();
+    std::map<std::string, std::pair<std::string, std::string>> agencies;
+    for (UpcomingPayment* payment : model->GetUpcomingPayments())
+        agencies[payment->GetPaymentName().c_str()] = {payment->GetAgencyID().c_str(),
+                                                       payment->GetJurisdictionID().c_str()};
+    EXPECT_THAT(agencies, ElementsAre(std::pair{kFederal, std::pair{"IRS", "FED"}},
+                                      std::pair{"Health Insurance", std::pair{"", ""}}));
 }
 
 TEST_F(ScheduledLiabilitiesTest, PendingPaymentsAreThoseWhoseNameHoldsTheFilter) {

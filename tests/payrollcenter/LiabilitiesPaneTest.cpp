@@ -8,10 +8,12 @@
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
 #include <standin/company/Lists.h>
+#include <standin/company/Preferences.h>
 #include <standin/company/Transactions.h>
 #include <standin/forms/FormScript.h>
 #include <standin/payroll/PayrollFormProcessor.h>
 #include <velquin/company/TransTag.h>
+#include <velquin/component/RulesEnums.h>
 #include <velquin/forms/FormWin.h>
 #include <velquin/payroll/BusinessObjects.h>
 
@@ -210,6 +212,64 @@ TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     EXPECT_THAT(user.warnings.back(), HasSubstr("Another user has paid or changed these liabilities"));
 }
 
+TEST_F(LiabilitiesPane, WithoutAPreferredAccountPaysFromTheOnlyBankOrAsksWhichOne) {
+    ASSERT_TRUE(standin::ChangePreferences([](standin::Preferences& preferences) {
+                    preferences.payLiabilityAccount = 0;
+                }).Succeeded());
+    EXPECT_EQ(Pay({3}), 1);
+
+    standin::AddElement<CAccnt>("Savings");
+    const standin::FormDriver pane = Pane();
+    pane.ClickCell(0, Column::kTick);
+    pane.SelectRow(0);
+    std::vector<std::string> offered;
+    const standin::FormScript script([&](const standin::FormDriver& window) {
+        if (offered.empty()) {
+            offered = window.Choices(101);
+            window.Choose(101, "Savings");
+        } else {
+            user.answers.push_back(true);
+        }
+        window.Click(kOkButton);
+    });
+    pane.Click(kPay);
+    EXPECT_THAT(offered, ElementsAre("Checking", "Savings"));
+    const std::vector<TransTag> checks = LiabilityChecks();
+    ASSERT_EQ(checks.size(), 2U);
+    EXPECT_EQ(checks[0].Source().GetAccount().GetName(), "Checking");
+    EXPECT_EQ(checks[1].Source().GetAccount().GetName(), "Savings");
+}
+
+TEST_F(LiabilitiesPane, AnEPaymentOnThePreferredScheduleIsDueWhenThatScheduleSays) {
+    CPaymentTemplate federal = standin::FindElement<CPaymentTemplate>("Federal 941/944/943");
+    ASSERT_TRUE(federal.IsValid());
+    federal.SetUsesPreferredDates(true);
+    federal.SetUserFrequency(FileAndPayUserFrequencyType::Quarterly);
+    federal.Change().userScheduleNumber = 31;
+    ASSERT_TRUE(federal.Save().Succeeded());
+
+    const standin::DrawnList list = Pane().List();
+    std::vector<std::pair<std::string, std::string>> federalRows;
+    for (const standin::DrawnRow& row : list.rows)
+        if (row[Column::kName].text == "Federal 941/944/943")
+            federalRows.emplace_back(row[Column::kDueDate].text, row[Column::kPeriod].text);
+    EXPECT_THAT(federalRows, ElementsAre(std::pair{"07/31/24 12AM", "04/01/2024 - 06/30/2024"}));
+}
+
+TEST_F(LiabilitiesPane, ADoubleClickTicksItsRowAndPaysWhatIsTicked) {
+    const standin::FormDriver pane = Pane();
+    pane.ClickCell(3, Column::kTick);
+    user.answers = {true, true};
+    const standin::FormScript script([](const standin::FormDriver& window) {
+        while (window.IsOpen()) window.Click(kOkButton);
+    });
+    pane.DoubleClickRow(3);
+    pane.DoubleClickRow(0);
+    const std::vector<TransTag> checks = LiabilityChecks();
+    ASSERT_EQ(checks.size(), 2U);
+    EXPECT_EQ(BalNegate(checks[0].Source().GetAmount()), "2983.05"_usd);
+}
+
 }  // namespace
 
 namespace {
@@ -331,6 +391,20 @@ TEST_F(FiledWithAForm, NeedsABankAccountThatCanPayElectronically) {
     PayTheOnlyRow();
     EXPECT_FALSE(Launched());
     EXPECT_THAT(user.warnings, ElementsAre(HasSubstr("No bank account is set up for e-payments")));
+}
+
+TEST_F(FiledWithAForm, WithoutABankAccountAsksForOneFirst) {
+    Sql("UPDATE account SET is_hidden = 1");
+    Reopen();
+    std::string asked;
+    const standin::FormScript script([&asked](const standin::FormDriver& window) {
+        asked = window.Title();
+        window.Click(kCancelButton);
+    });
+    PayTheOnlyRow();
+    EXPECT_THAT(asked, HasSubstr("account"));
+    EXPECT_FALSE(Launched());
+    EXPECT_THAT(user.warnings, testing::IsEmpty());
 }
 
 }  // namespace

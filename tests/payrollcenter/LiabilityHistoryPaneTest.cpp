@@ -6,6 +6,7 @@
 
 #include <standin/company/EFileHistory.h>
 #include <standin/company/Users.h>
+#include <standin/payroll/Subscription.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -144,6 +145,39 @@ TEST_F(LiabilityHistoryPane, TakesACheckOffThePrintQueue) {
     EXPECT_THAT(form.List().RowTexts(0)[AllColumn::kStatus], "Done");
     EXPECT_THAT(form.List().RowTexts(0)[AllColumn::kNumber], testing::Not(IsEmpty()));
     EXPECT_EQ(pane.UpdateStatus(), PayrollCenter::Status::NothingPressing);
+}
+
+TEST_F(LiabilityHistoryPane, AStatusThatAsksForActionOpensWhatTakesIt) {
+    standin::LiabilityCheck toSend =
+        MakeLiabilityCheck("2024-05-01"_date, "2024-05-31"_date, {{directDeposit, "50"_usd}});
+    toSend.state.onlineState = OnlineState::Online;
+    standin::Record(toSend);
+    Pay("2024-06-03"_date, "120", false, /*toPrint=*/true);
+    Pay("2024-06-01"_date, "130");
+    const standin::DrawnList list = Payments();
+    ASSERT_THAT(list.ColumnTexts(AllColumn::kStatus), ElementsAre("To Send", "To Print", "Done"));
+
+    struct Case {
+        bool hasDirectDeposit;
+        int row;
+        const char* opens;
+    };
+    for (const auto& [hasDirectDeposit, row, opens] : {
+             Case{false, 0, "the direct deposit page"},
+             Case{true, 0, "the window that sends payroll data"},
+             Case{false, 1, "the window that prints checks for Checking"},
+         }) {
+        SCOPED_TRACE(opens);
+        standin::Subscription subscription = standin::PaidSubscription();
+        if (!hasDirectDeposit) subscription.features.erase(FSFeature::DirectDeposit);
+        ASSERT_TRUE(standin::SaveSubscription(subscription).Succeeded());
+        user.notices.clear();
+        host.ShowPane(velhost::PaneNamed("payments")).Form().ClickCell(row, AllColumn::kStatus);
+        EXPECT_THAT(user.notices, ElementsAre(HasSubstr(opens)));
+    }
+    user.notices.clear();
+    host.ShowPane(velhost::PaneNamed("payments")).Form().ClickCell(2, AllColumn::kStatus);
+    EXPECT_THAT(user.notices, IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <standin/company/Lists.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/forms/FormScript.h>
+#include <standin/payroll/Subscription.h>
 #include <velquin/company/CName.h>
 
 using testing::ElementsAre;
@@ -138,6 +139,27 @@ TEST_F(PayDatesPane, DeletesAScheduleFromItsMenuAndShowsTheRest) {
 
     EXPECT_THAT(form.List().ColumnTexts(kName), ElementsAre("Used"));
     EXPECT_THAT(user.warnings, ElementsAre(HasSubstr("in use")));
+}
+
+TEST_F(PayDatesPane, OpensTheWindowsThatMakeAScheduleAndEditTheSelectedOne) {
+    AddSchedule("Weekly", "2024-06-14"_date);
+    const standin::FormDriver form = Show().Form();
+    form.SelectRow(0);
+    EXPECT_TRUE(form.ChooseMenuItem("New pay schedule"));
+    EXPECT_TRUE(form.ChooseMenuItem("Edit the selected pay schedule"));
+    EXPECT_THAT(user.notices, ElementsAre(HasSubstr("the New Payroll Schedule window"),
+                                          HasSubstr("the Edit Payroll Schedule window for Weekly")));
+}
+
+TEST_F(PayDatesPane, AServiceThatPaysTheTaxesChecksTheSubscriptionBeforeAPayroll) {
+    standin::Subscription subscription = standin::PaidSubscription(FSService::Assisted);
+    subscription.taxTableVersion = "";
+    ASSERT_TRUE(standin::SaveSubscription(subscription).Succeeded());
+    AddSchedule("Weekly", "2024-06-14"_date);
+    const standin::FormDriver form = Show().Form();
+    form.SelectRow(0);
+    form.Click("Start Scheduled Payroll");
+    EXPECT_THAT(user.notices, ElementsAre(HasSubstr("a connection to the payroll service")));
 }
 
 }  // namespace

@@ -146,6 +146,28 @@ TEST_F(PayrollHistoryPane, IsOverdueFromTheSecondBusinessDayBeforeADirectDeposit
     EXPECT_THAT(Texts(Column::kStatus), ElementsAre("To Send"));
 }
 
+TEST_F(PayrollHistoryPane, TheDirectDepositMenuShowsWhatTheSelectedPayrollSent) {
+    standin::SaveSubscription(standin::PaidSubscription());
+    Record("2024-05-24"_date, "1000");
+    Record("2024-06-07"_date, "1000", false, /*directDeposit=*/true);
+    standin::Paycheck sent =
+        MakePaycheck("2024-05-10"_date, {{salary, "1000"_usd}, {directDeposit, "-900"_usd}});
+    sent.periodEnd = "2024-05-04"_date;
+    sent.isDirectDeposit = true;
+    sent.state = {.onlineState = OnlineState::Online, .everSent = true};
+    standin::Record(sent);
+    const standin::FormDriver form = Show().Form();
+    ASSERT_THAT(Texts(Column::kStatus), ElementsAre("To Send", "Done", "Done"));
+
+    for (int row = 0; row < 3; ++row) {
+        form.SelectRow(row);
+        form.ChooseMenuItem("View the direct deposits of the selected payroll");
+    }
+    EXPECT_THAT(user.notices, ElementsAre(HasSubstr("not been sent"), HasSubstr("paid by direct deposit"),
+                                          HasSubstr("the direct deposit status of the payroll for the "
+                                                    "period ending 05/04/2024")));
+}
+
 TEST_F(PayrollHistoryPane, ShowsANewPaycheckAsSoonAsItIsRecorded) {
     Record("2024-05-24"_date, "1000");
     const standin::FormDriver form = Show().Form();

@@ -196,6 +196,15 @@ TEST_F(PayChangeCalculator, TwoWeeksNextToHalfAMonthAreHalfAMonth) {
         ElementsAre(std::string("+-|48,000.00|-|") + kBaseline, " 48,000.00|48,000.00|0.00%|"));
 }
 
+TEST_F(PayChangeCalculator, APeriodThatEndsWhereASemiMonthlyScheduleEndsIsHalfAMonth) {
+    standin::AddElement<CPaySchedule>("Twice a month",
+                                      {.frequency = PayFrequency::SemiMonthly, .periodEnd = Day(29, 2)});
+    // Two weeks, and thirteen days, each ending on the schedule's day.
+    EXPECT_THAT(Rows(Record({{Day(16, 2), Day(29, 2), {{"salary", "2000"}}},
+                             {Day(17, 3), Day(29, 3), {{"salary", "2000"}}}})),
+                ElementsAre(std::string("+-|48,000.00|-|") + kBaseline, " 48,000.00|48,000.00|0.00%|"));
+}
+
 TEST_F(PayChangeCalculator, TheFirstRowOfAPaycheckIsTheFirstOneAskedAbout) {
     Record({{Day(1), Day(14), {{"hourly", "20"}}}});
     ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(NullDate(), NullDate()));

@@ -78,11 +78,6 @@ void CAbstractEdListElement::ReleaseUseLock() {
     if (m_editing) m_editing->useLock.Unlock();
 }
 
-void CAbstractEdListElement::ReleaseAllLocks() {
-    ReleaseWriteLock();
-    ReleaseUseLock();
-}
-
 void CAbstractEdListElement::ClearNeedsToBeWritten() {
     if (m_editing) m_editing->draft.reset();
 }

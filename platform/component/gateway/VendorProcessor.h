@@ -16,8 +16,6 @@ public:
     /// Only kept: the stand-in talks to no one.
     HRESULT raw_SetDD4VUrl(char16_t* url) override;
 
-    const std::string& Url() const { return m_url; }
-
 private:
     std::string m_url;
 };

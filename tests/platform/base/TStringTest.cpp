@@ -113,9 +113,6 @@ TEST(TString, KeepsItsTextWhenAResourceIsMissing) {
     text.LoadStringA(GetVelWinInstance(), 10200, 479);
     EXPECT_EQ(text, "old");
     EXPECT_THAT(log.TakeFaults(), testing::ElementsAre("Missing resource: text 479 of list 10200"));
-
-    char cut[6];
-    EXPECT_STREQ(GetIndStringC(cut, GetVelPInstance(), {10200, 479}, sizeof cut), "There");
 }
 
 TEST(Strings, CompareAndFindWithOrWithoutCase) {

@@ -20,7 +20,6 @@ public:
         m_packed = Field(year, 0xFFFF) << 16 | Field(month, 0xFF) << 8 | Field(day, 0xFF);
     }
     constexpr void SetDay(int day) { Set(GetMonth(), day, GetYear()); }
-    constexpr void SetHigh() { Set(12, 31, 9999); }
 
     constexpr int GetYear() const { return static_cast<int>(m_packed >> 16); }
     constexpr int GetMonth() const { return static_cast<int>(m_packed >> 8 & 0xFF); }

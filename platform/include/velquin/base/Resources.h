@@ -24,6 +24,3 @@ public:
 IResourceManager& GetResourceManager();
 
 }  // namespace Util
-
-/// Copies a text into a buffer of `size` bytes, cut to fit. A missing text is reported and reads as empty.
-char* GetIndStringC(char* buffer, HINSTANCE module, Util::TextId id, std::int32_t size);

@@ -62,7 +62,6 @@ public:
     /// Keeps other users from deleting the element.
     bool AcquireUseLock(LockReturnInfoType* info = nullptr);
     void ReleaseUseLock();
-    void ReleaseAllLocks();
 
     /// Saves the changes and notifies, holding the write lock meanwhile. Fails when another user has that
     /// lock, when the element is gone, and when its name is empty or taken.

@@ -49,7 +49,6 @@ public:
         return CreateTxList(criteria, CTxListProc, this, &m_list);
     }
     void CloseList() { CloseTxList(std::exchange(m_list, nullptr)); }
-    bool IsListOpen() const { return m_list != nullptr; }
 
 protected:
     virtual void OnListRefreshed() {}

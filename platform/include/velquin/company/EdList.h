@@ -56,7 +56,6 @@ void EdListRefreshList(EdListTag* list);
 
 /// Keeps other users from adding to the list, until the answer is released or destroyed.
 [[nodiscard]] CLockBase EdListLockList(EdListTag* list, LockReturnInfoType* info = nullptr);
-inline void EdListReleaseLockList(CLockBase& lock) { lock.Unlock(); }
 
 /// Whether another element of the same list has this name, ignoring case.
 bool EdListFindDuplicate(const CAbstractEdListElement& element, const Util::TString& name);

@@ -6,6 +6,8 @@
 #include <velquin/company/CAccnt.h>
 #include <velquin/forms/FormEvent.h>
 
+#include <memory>
+
 class AccountFilter {
 public:
     virtual ~AccountFilter() = default;

@@ -81,7 +81,6 @@ enum class FormEvent : std::int16_t {
     /// First: a list's former number of rows. Second: the present one.
     ElementsCountChanged = 164,
 };
-using FormEventType = FormEvent;
 
 using SubFormProcPtr = FormParam (*)(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
                                      FormParam first, FormParam second);

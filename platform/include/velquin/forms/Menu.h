@@ -23,7 +23,6 @@ struct SetMenuStateTag {
 };
 
 void GlueEnableMenuItem(MenuTag* menu, MenuCommandId item, bool enable = true);
-inline void GlueDisableMenuItem(MenuTag* menu, MenuCommandId item) { GlueEnableMenuItem(menu, item, false); }
 
 /// Takes an item out of every menu, for as long as the application runs.
 void MenuRemoveItem(MenuCommandId item);

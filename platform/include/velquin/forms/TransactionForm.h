@@ -31,12 +31,10 @@ public:
     /// Fills GetEdit() with the current transaction. False when none is left.
     virtual bool OnGetData() = 0;
     /// The user moves on. Answers whether there is a next one.
-    virtual bool OnNext(std::int16_t* result);
-    virtual bool OnPrev(std::int16_t* result);
+    virtual bool OnNext(std::int16_t* result) = 0;
     virtual std::int32_t GetTotalTransactionCount() = 0;
     /// Counts from 1.
     virtual std::int32_t GetCurrentTransactionCount() = 0;
-    virtual Util::TString GetStringData() { return {}; }
     virtual void IncrementSource() = 0;
     virtual void DecrementSource() = 0;
 

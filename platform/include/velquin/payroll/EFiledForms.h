@@ -36,8 +36,5 @@ namespace standin {
 
 /// Nothing when there is no such filed form.
 std::optional<VelPayrollTaxForm::Fields> TaxFormOf(RecordNumber form);
-/// The service's, or the agency's, answer to the filing.
-Util::Status AnswerTaxForm(RecordNumber form, const Util::TString& status,
-                           const Util::TString& agencyAckNumber, const Util::TString& message);
 
 }  // namespace standin

@@ -20,9 +20,6 @@ public:
 
     PropertiesKind GetKind() const { return m_kind; }
     void SetTitle(const Util::TString& title);
-    void SetShowCompanyName(bool show);
-    void SetShowDatePrepared(bool show);
-    void SetShowReportNumber(bool show);
 
 private:
     ReportDefTag& m_definition;
