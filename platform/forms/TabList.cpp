@@ -81,6 +81,11 @@ void CTabList::DrawColHeader(ListObjDrawTag* draw, std::int32_t column, const RE
     DrawStr(draw, rect, m_columns[column].title.c_str(), GetColJust(column));
 }
 
+void CTabList::DrawColField(ListObjDrawTag* draw, std::int32_t column, const RECT& rect) {
+    const std::unique_ptr<char[]> text(GetCellString(draw->row, column));
+    if (text) DrawStr(draw, rect, text.get(), GetColJust(column));
+}
+
 void CTabList::DrawStr(ListObjDrawTag* draw, const RECT& rect, const char* text,
                        FieldJustType justification) {
     draw->device->DrawText(rect, text, justification);

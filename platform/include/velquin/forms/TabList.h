@@ -64,7 +64,8 @@ public:
 
     virtual void DrawRow(ListObjDrawTag* draw);
     virtual void DrawColHeader(ListObjDrawTag* draw, std::int32_t column, const RECT& rect);
-    virtual void DrawColField(ListObjDrawTag* draw, std::int32_t column, const RECT& rect) = 0;
+    /// Draws the cell's GetCellString.
+    virtual void DrawColField(ListObjDrawTag* draw, std::int32_t column, const RECT& rect);
     virtual void DrawStr(ListObjDrawTag* draw, const RECT& rect, const char* text,
                          FieldJustType justification);
 
