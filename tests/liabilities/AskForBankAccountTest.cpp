@@ -71,6 +71,15 @@ TEST_F(AskForBankAccount, RefusesOKWithoutAnAccount) {
     EXPECT_TRUE(picker.IsAccountInvalid());
 }
 
+TEST_F(AskForBankAccount, CancelClosesItWhateverWasChosen) {
+    const standin::FormScript script([](const standin::FormDriver& window) {
+        window.Choose(kAccountField, "Checking");
+        window.Click(kCancelButton);
+    });
+    AskForBankAccountUI picker;
+    EXPECT_EQ(picker.DoModal(), kCancelButton);
+}
+
 TEST_F(AskForBankAccount, WithSeveralCurrenciesOffersForeignOnesButNotAgainstTheDollar) {
     UseCurrencies("USD");
     EXPECT_THAT(Pick({"Euro", "Checking"}), ElementsAre("Checking", "Euro"));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr FormObjId kOpen = LiabDetailsUI::kOpenButton;
 
-class LiabilityDetails : public SampleCompanyTest {
+class LiabilityDetailsOfTheSample : public SampleCompanyTest {
 protected:
     /// Opens the details of the first liability, whose first row is a heading and second a paycheck.
     void Open(const std::function<void(const standin::FormDriver&)>& work) {
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(LiabilityDetails, OpenTheTransactionOfALineAndNothingForAHeading) {
+TEST_F(LiabilityDetailsOfTheSample, OpenTheTransactionOfALineAndNothingForAHeading) {
     Open([](const standin::FormDriver& window) {
         EXPECT_FALSE(window.IsEnabled(kOpen));
         window.SelectRow(1);
@@ -40,7 +40,7 @@ TEST_F(LiabilityDetails, OpenTheTransactionOfALineAndNothingForAHeading) {
     EXPECT_THAT(user.notices, ElementsAre(StartsWith("Velquin would open Paycheck")));
 }
 
-TEST_F(LiabilityDetails, SayWhenAnotherUserHasDeletedTheTransaction) {
+TEST_F(LiabilityDetailsOfTheSample, SayWhenAnotherUserHasDeletedTheTransaction) {
     Open([this](const standin::FormDriver& window) {
         window.SelectRow(1);
         Sql("DELETE FROM es_paycheck_header");
