@@ -11,7 +11,7 @@ namespace {
 /// the component as not working.
 class SlotKeeper {
 public:
-    explicit SlotKeeper(bool& isComWorking, std::source_location getter = std::source_location::current())
+    explicit SlotKeeper(bool& isComWorking, Util::SourceLocation getter = Util::SourceLocation::current())
         : m_isComWorking(isComWorking), m_getter(getter) {}
 
     /// The slot's adapter, over an object of its own.
@@ -50,7 +50,7 @@ public:
 
 private:
     bool& m_isComWorking;
-    std::source_location m_getter;
+    Util::SourceLocation m_getter;
 };
 
 }  // namespace

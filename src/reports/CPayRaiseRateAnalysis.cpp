@@ -205,7 +205,8 @@ int CPayRaiseCalcHelper::SolveAnomaliesUsingNextRate(Lines& lines, const Groups&
         return kNone;
     }
     int later = next;
-    for (const auto& [anchor, group] : std::views::reverse(groups)) {
+    for (auto entry = groups.rbegin(); entry != groups.rend(); ++entry) {
+        const auto& group = entry->second;
         const int chosen = Choose(lines, group, lines[later].rate);
         SetAsValidPayCheck(lines, later, lines[chosen].rate);
         later = chosen;
