@@ -17,7 +17,7 @@ constexpr const char* kArgumentNames[] = {"path", "command", "HomeAlert", "url",
 
 void FeedCommandUrl(std::string_view input) {
     Workplace& workplace = Workplace::Get();
-    workplace.Host().OpenCompany();
+    workplace.OpenCompany();
 
     const std::size_t end = input.find('\n');
     const Util::TString url(input.substr(0, end));

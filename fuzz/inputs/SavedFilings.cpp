@@ -25,7 +25,7 @@ void PutFiling(const fs::path& root, std::string_view folder, std::string_view n
 
 void FeedSavedFilings(std::string_view input) {
     Workplace& workplace = Workplace::Get();
-    workplace.Host().OpenCompany();
+    workplace.OpenCompany();
     const fs::path root = workplace.Home() + "/TaxFormHistory";
     fs::remove_all(root);
 

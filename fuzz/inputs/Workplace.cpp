@@ -48,4 +48,9 @@ void Workplace::ResetCompany() {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
+void Workplace::OpenCompany() {
+    if (!std::filesystem::exists(m_host->CompanyPath())) ResetCompany();
+    m_host->OpenCompany();
+}
+
 }  // namespace fuzz

@@ -22,6 +22,8 @@ public:
 
     /// Closes the company and puts a fresh copy of the small sample company in its place, closed.
     void ResetCompany();
+    /// Opens the company, which is the small sample company unless an input has changed it.
+    void OpenCompany();
 
 private:
     Workplace();

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
-// The inputs that once made a fuzz target fail, one folder for each target, fed again as the target feeds
-// them. Each is a test of its own, in a process of its own; it passes when the input is read without a
-// crash, a hang or a sanitizer's report.
+// The inputs kept from fuzzing, one folder for each fuzz target: those that once made it fail, and a few
+// from the edges of what it reads. Each is fed again as the target feeds it, as a test in a process of its
+// own, and passes when it is read without a crash, a hang or a sanitizer's report.
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,5 +56,6 @@ class Replay : public testing::TestWithParam<KeptInput> {};
 TEST_P(Replay, ReadsWithoutAFault) { Feeds().at(GetParam().target)(ReadFile(GetParam().file.string())); }
 
 INSTANTIATE_TEST_SUITE_P(KeptInputs, Replay, testing::ValuesIn(KeptInputs()), TestName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Replay);
 
 }  // namespace
