@@ -6,12 +6,15 @@
 #include "fuzz/inputs/Workplace.h"
 
 #include <tamsel/diagnostics/DBPaycheckAnalyze.h>
+#include <tamsel/diagnostics/DumpDataHelper.h>
+#include <tamsel/diagnostics/VelPayrollYTDDump.h>
 #include <tamsel/liabilities/FilingsAndPaymentsModel.h>
 
 #include <standin/company/CompanyFile.h>
 #include <standin/reports/Report.h>
 #include <standin/reports/ReportCatalog.h>
 #include <velquin/company/DBManager.h>
+#include <velquin/company/EdList.h>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -152,6 +155,18 @@ void RunReports() {
     }
 }
 
+/// What support staff read of the company: the damaged transactions, the data dumps and the year to date.
+void RunDiagnostics() {
+    std::vector<PayrollDataSync::BadTransactionType> damaged;
+    PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), damaged);
+    DumpDataHelperFactory::GetEdlistDumpDataHelper(GetPayItemListPtr()).DumpData();
+    DumpDataHelperFactory::GetPayrollTaxFormDumpDataHelper().DumpData();
+    DumpDataHelperFactory::GetPayrollTaxFormTemplateDumpDataHelper().DumpData();
+    VelPDumpPayrollYTD();
+    DumpYTDInfo();
+    DumpYTDSchemaInfo();
+}
+
 }  // namespace
 
 void FeedCompanyRows(std::string_view input) {
@@ -172,8 +187,7 @@ void FeedCompanyRows(std::string_view input) {
     });
     host.Perform([&] { LookAtPanes(host); });
     host.Perform(RunReports);
-    std::vector<PayrollDataSync::BadTransactionType> damaged;
-    PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), damaged);
+    host.Perform(RunDiagnostics);
     standin::CloseCompanyFile();
 }
 

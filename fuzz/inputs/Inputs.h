@@ -19,8 +19,8 @@ void FeedCommandUrl(std::string_view input);
 void FeedSavedFilings(std::string_view input);
 
 /// Changes to the rows of a small sample company, one a line as TABLE ROW COLUMN VALUE (see
-/// CompanyRows.cpp); the panes, the liabilities model, the reports and the damaged-transaction Find then
-/// read the company.
+/// CompanyRows.cpp); the panes, the liabilities model, the reports, the damaged-transaction Find and the
+/// dumps then read the company.
 void FeedCompanyRows(std::string_view input);
 
 }  // namespace fuzz
