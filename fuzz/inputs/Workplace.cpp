@@ -3,8 +3,10 @@
 #include "app/Errors.h"
 #include "app/sample/SampleCompany.h"
 
+#include <standin/base/LogSink.h>
 #include <standin/company/CompanyFile.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,7 +31,16 @@ Workplace& Workplace::Get() {
 
 Workplace::Workplace()
     : m_home(NewFolder()),
-      m_host(std::make_unique<velhost::Host>(velhost::Settings{.home = m_home, .today = kToday})) {}
+      m_host(std::make_unique<velhost::Host>(velhost::Settings{.home = m_home, .today = kToday})) {
+    // An assertion of the library that fails is a finding too, when asked for.
+    if (std::getenv("FUZZ_STRICT"))
+        standin::SetLogSink([](const standin::LogLine& line) {
+            if (!line.isAssertion) return;
+            std::fprintf(stderr, "Assertion failed: %s (%s:%u)\n", line.text.c_str(), line.context.source,
+                         line.context.where.line());
+            std::abort();
+        });
+}
 
 Workplace::~Workplace() {
     m_host.reset();
