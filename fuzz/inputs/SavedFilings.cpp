@@ -13,12 +13,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Makes the file, where the system allows such a name.
+/// A name that the system takes as one entry of a folder, and not as a way out of it.
+bool IsEntryName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == name.npos;
+}
+
+/// Makes the file, where the system allows such names.
 void PutFiling(const fs::path& root, std::string_view folder, std::string_view name) {
+    if (!IsEntryName(folder) || !IsEntryName(name)) return;
     std::error_code error;
-    const fs::path directory = root / fs::path(folder);
-    fs::create_directories(directory, error);
-    if (!error) std::ofstream(directory / fs::path(name)) << "%PDF-1.4\n";
+    fs::create_directories(root / fs::path(folder), error);
+    if (!error) std::ofstream(root / fs::path(folder) / fs::path(name)) << "%PDF-1.4\n";
 }
 
 }  // namespace
@@ -32,14 +38,14 @@ void FeedSavedFilings(std::string_view input) {
     for (std::string_view rest = input; !rest.empty();) {
         const std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-        const Util::TString name(line.substr(line.find('/') + 1));
-        const Util::TString folder(line.substr(0, line.find('/')));
+        const std::size_t slash = line.find('/');
+        const std::string_view folder = line.substr(0, slash);
+        const std::string_view name = slash == line.npos ? line : line.substr(slash + 1);
         // As the list and its clicks take a name apart.
-        MatchesSavedFilingName(name, folder);
-        ParseFilingDate(name);
-        GetSavedFilingPath(name);
-        if (line.find('/') != line.npos && line.find('\0') == line.npos)
-            PutFiling(root, folder.View(), name.View());
+        MatchesSavedFilingName(Util::TString(name), Util::TString(folder));
+        ParseFilingDate(Util::TString(name));
+        GetSavedFilingPath(Util::TString(name));
+        if (slash != line.npos) PutFiling(root, folder, name);
     }
 
     workplace.Host().Perform([&] {
