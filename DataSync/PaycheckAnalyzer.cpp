@@ -13,7 +13,7 @@ namespace {
 
 constexpr Util::LogChannel kLog{"PaycheckAnalyzer", Util::LogLevel::Warning, Util::LogEvent::General};
 
-DBMgr::IDBFileMgr* ActiveFileMgr(std::source_location caller = std::source_location::current()) {
+DBMgr::IDBFileMgr* ActiveFileMgr(Util::SourceLocation caller = Util::SourceLocation::current()) {
     DBMgr::IDBFileMgr* fileMgr = DBMgr::DBManager::GetActiveFileMgr();
     if (!fileMgr) Util::Log(kLog, caller)("No active DBFileMgr instance found");
     return fileMgr;

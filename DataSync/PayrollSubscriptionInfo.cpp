@@ -83,7 +83,7 @@ void PayrollSubscriptionInfo::dump() const {
     const std::string rule(116, '-');
     // Each line names dump() and its own line, not the lambda.
     const auto line = [](const char* format, const Util::TString& value,
-                         std::source_location where = std::source_location::current()) {
+                         Util::SourceLocation where = Util::SourceLocation::current()) {
         Util::Log(kLog, where)(format, value.c_str());
     };
     for (const char* text : {rule.c_str(), "PAYROLL DATA SYNC DUMP - BEGIN", rule.c_str()})

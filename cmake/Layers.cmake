@@ -2,7 +2,7 @@
 # Included, this file adds the target `layers`; run as a script, it does the checking.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     file(GLOB_RECURSE layered CONFIGURE_DEPENDS include/* src/* DataSync/* platform/*.h platform/*.cpp app/*
-         tests/*.h tests/*.cpp bench/*.cpp)
+         tests/*.h tests/*.cpp bench/*.cpp fuzz/*.h fuzz/*.cpp)
     add_custom_command(
         OUTPUT layers.checked
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
@@ -31,4 +31,4 @@ forbid("the library reaches the platform through <velquin/...> alone" "standin/|
 forbid("what the library sees of the platform holds nothing of the stand-in" "standin/|sqlite3|SQLiteCpp/"
        platform/include/velquin)
 forbid("the app and the tests see the library and the platform as the host does" "src/|platform/|DataSync/"
-       app tests bench)
+       app tests bench fuzz)

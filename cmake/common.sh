@@ -1,8 +1,9 @@
 # What ./run and ./check share. Expects $root to name the top of the project.
 
+# install_packages [LIST]: the packages of LIST, packages.txt by default, that are missing.
 install_packages() {
     local wanted missing sudo=
-    wanted=$(grep -v '^#' "$root/packages.txt" | sort)
+    wanted=$(grep -v '^#' "${1:-$root/packages.txt}" | sort)
     # shellcheck disable=SC2086
     missing=$(comm -23 <(echo "$wanted") <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
         sed -n 's/^installed //p' | sort -u))

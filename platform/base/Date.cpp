@@ -113,10 +113,13 @@ Util::TString DateToIsoString(DateType32 date) {
 }
 
 std::optional<DateType32> StringToDate(std::string_view text, DateFormat format) {
-    const auto numbers = ThreeNumbers(text, format == DateFormat::Iso ? '-' : '/');
+    const char separator = format == DateFormat::Iso ? '-' : '/';
+    const auto numbers = ThreeNumbers(text, separator);
     if (!numbers) return std::nullopt;
     const auto [first, second, third] = *numbers;
-    const int century = third >= 100 ? 0 : third >= 70 ? 1900 : 2000;
+    // Only a year of one or two digits stands for one from 1970 to 2069: 0001 is the year 1.
+    const bool isShortYear = text.size() - text.rfind(separator) <= 3;
+    const int century = !isShortYear ? 0 : third >= 70 ? 1900 : 2000;
     const DateType32 date = format == DateFormat::Iso ? CreateDate(third, second, first)
                                                       : CreateDate(second, first, century + third);
     return LegalDate(date) ? std::optional(date) : std::nullopt;

@@ -30,10 +30,12 @@ int Util::CompareStrings(const TString& left, const TString& right, CaseSensitiv
 std::int32_t Util::FindString(const TString& text, const TString& wanted, CaseSensitivity sensitivity,
                               std::size_t from) {
     if (from > text.Length()) return -1;
-    const auto found = std::ranges::search(text.View().substr(from), wanted.View(), [=](char a, char b) {
-        return std::is_eq(Order(a, b, sensitivity));
-    });
-    return found.empty() ? -1 : static_cast<std::int32_t>(found.data() - text.c_str());
+    const std::string_view rest = text.View().substr(from);
+    const std::string_view pattern = wanted.View();
+    const auto found = std::search(rest.begin(), rest.end(), pattern.begin(), pattern.end(),
+                                   [=](char a, char b) { return std::is_eq(Order(a, b, sensitivity)); });
+    return pattern.empty() || found == rest.end() ? -1
+                                                  : static_cast<std::int32_t>(from + (found - rest.begin()));
 }
 
 Util::TString Util::FormatString(const char* format, ...) {

@@ -11,7 +11,7 @@ std::optional<HRESULT> Intercept(std::string_view entry) {
     return interceptor ? interceptor(entry) : std::nullopt;
 }
 
-std::string_view EntryName(const std::source_location& where) {
+std::string_view EntryName(const Util::SourceLocation& where) {
     const std::string_view signature = where.function_name();
     const std::string_view qualified = signature.substr(0, signature.find('('));
     return qualified.substr(qualified.find_last_of(": ") + 1);

@@ -4,7 +4,7 @@
 #include <standin/forms/FormScript.h>
 #include <velquin/forms/Windows.h>
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -76,9 +76,10 @@ bool ClientToScreen(HWND window, POINT* point) {
 void WaitForWindowsToClose() {}
 
 FormWinTag* WMFrontChildWindow() {
-    for (FormWinTag* window : std::views::reverse(standin::ProcessWide<OpenWindows>()))
-        if (!window->result) return window;
-    return nullptr;
+    const OpenWindows& windows = standin::ProcessWide<OpenWindows>();
+    const auto front =
+        std::find_if(windows.rbegin(), windows.rend(), [](FormWinTag* window) { return !window->result; });
+    return front == windows.rend() ? nullptr : *front;
 }
 
 bool CloseAllWindows() {

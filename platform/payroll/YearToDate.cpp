@@ -12,6 +12,16 @@ namespace {
 using standin::Sql;
 
 constexpr const char* kSource = "ytd";
+constexpr Util::LogChannel kLog{kSource, Util::LogLevel::Warning, Util::LogEvent::General};
+
+/// Nothing for a stored row that names no quarter of the year: such a row is damaged, and is logged and
+/// left out so that the rest of the store can still be read.
+std::optional<std::size_t> StoredQuarter(int periodIndex) {
+    if (periodIndex >= 0 && periodIndex < static_cast<int>(kQuartersInYear))
+        return static_cast<std::size_t>(periodIndex);
+    Util::Log(kLog)("A row of payroll_ytd names quarter %d, which is none; it is left out", periodIndex);
+    return std::nullopt;
+}
 
 /// The paycheck lines of payroll items, by year, employee, item and quarter (from 0). An item has a row for
 /// each quarter of a year in which it was paid at all.
@@ -129,7 +139,9 @@ VelPayrollStoredYTD VelPayrollYTDGetStored(const CName& name, const CCPayItem& i
                 "payroll_ytd WHERE employee_id = ? AND payroll_item_id = ? AND year = ? AND period_type = 0",
                 name.GetRecNum(), item.GetRecNum(), year);
             while (rows.Step()) {
-                auto& quarter = stored.quarters.at(static_cast<std::size_t>(rows.Get<int>(0)));
+                const auto place = StoredQuarter(rows.Get<int>(0));
+                if (!place) continue;
+                auto& quarter = stored.quarters[*place];
                 quarter = {rows.Get<BalType>(1), rows.Get<BalType>(2), rows.Get<BalType>(3),
                            rows.Get<BalType>(4)};
                 BalAddPtr(&stored.year.wageBase, quarter.wageBase);

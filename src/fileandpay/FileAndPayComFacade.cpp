@@ -27,7 +27,7 @@ constexpr Util::LogChannel kLog{"fileandpaycomfacade", Util::LogLevel::Error, Ut
 /// the component as not working.
 class SlotKeeper {
 public:
-    explicit SlotKeeper(bool& isComWorking, std::source_location getter = std::source_location::current())
+    explicit SlotKeeper(bool& isComWorking, Util::SourceLocation getter = Util::SourceLocation::current())
         : m_isComWorking(isComWorking), m_getter(getter) {}
 
     /// The slot's adapter, over an object of its own.
@@ -66,7 +66,7 @@ public:
 
 private:
     bool& m_isComWorking;
-    std::source_location m_getter;
+    Util::SourceLocation m_getter;
 };
 
 }  // namespace

@@ -67,7 +67,7 @@ private:
     }
 
     void Expect(bool holds, const char* complaint,
-                std::source_location where = std::source_location::current()) {
+                Util::SourceLocation where = Util::SourceLocation::current()) {
         ++m_run;
         if (holds) return;
         ++m_failed;

@@ -208,11 +208,11 @@ int CPayRaiseCalcHelper::SolveAnomaliesUsingNextRate(Lines& lines, const Groups&
         return kNone;
     }
     int later = next;
-    for (const auto& [anchor, group] : std::views::reverse(groups)) {
-        const int chosen = Choose(lines, group, lines[later].rate);
+    std::for_each(groups.rbegin(), groups.rend(), [&](const auto& entry) {
+        const int chosen = Choose(lines, entry.second, lines[later].rate);
         SetAsValidPayCheck(lines, later, lines[chosen].rate);
         later = chosen;
-    }
+    });
     confirm(later);
     return later;
 }

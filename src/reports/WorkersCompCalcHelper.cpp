@@ -59,7 +59,7 @@ void WorkersCompCalcHelper::End(const ReportDefTag* definition) {
 
 bool WorkersCompCalcHelper::IsWorkersCompReport(const ReportDefTag* definition) {
     if (!definition) return false;
-    using enum ReportType;
+    using enum VelEnumerations::StandardReportType;
     const ReportType type = definition->type;
     return type == WorkersCompSummary || type == WorkersCompByEmployee || type == WorkersCompByJob ||
            type == WorkersCompDetail;

@@ -3,6 +3,8 @@
 
 #include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
+#include <standin/payroll/YearToDate.h>
+
 #include <boost/algorithm/string/split.hpp>
 
 #include <filesystem>
@@ -72,6 +74,19 @@ TEST_F(YearToDateStores, TheOlderStoreIsReadForTheEmployeesAlone) {
     EXPECT_EQ(rows.size(), 1 + 4) << "a header, and the employee's four quarters";
     EXPECT_THAT(rows, Contains("2024," + std::to_string(employee) + "," + std::to_string(salary) +
                                ",0,0,0.00,0.00,100.00"));
+}
+
+TEST_F(YearToDateStores, ARowOfNoQuarterIsLeftOutOfTheTables) {
+    RecordPaycheck("2024-05-17"_date, {{salary, "1000"_usd}});
+    ASSERT_TRUE(standin::RebuildYearToDate().Succeeded());
+    Sql("UPDATE payroll_ytd SET period_index = 9 WHERE period_index = 0; UPDATE payroll_ytd SET period_index "
+        "= -1 WHERE period_index = 2");
+
+    DumpYTDSchemaInfo();
+    const auto lines = log.Texts();
+    EXPECT_THAT(lines, Contains("A row of payroll_ytd names quarter 9, which is none; it is left out"));
+    EXPECT_THAT(lines, Contains("A row of payroll_ytd names quarter -1, which is none; it is left out"));
+    EXPECT_THAT(lines, Contains(testing::HasSubstr("1,000.00")));
 }
 
 TEST_F(YearToDateStores, ADumpThatCannotBeWrittenFailsAndTheOtherIsNotRun) {

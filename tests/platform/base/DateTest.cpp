@@ -27,6 +27,10 @@ TEST(Date, MovesByMonthsAndQuartersWithinTheCalendar) {
 
 TEST(Date, ReadsOnlyWholeLegalDates) {
     EXPECT_EQ(StringToDate("2/9/24", DateFormat::MonthDayYear), "2024-02-09"_date);
+    EXPECT_EQ(StringToDate("12/31/69", DateFormat::MonthDayYear), "2069-12-31"_date);
+    EXPECT_EQ(StringToDate("1/1/70", DateFormat::MonthDayYear), "1970-01-01"_date);
+    EXPECT_EQ(StringToDate("1/1/0001", DateFormat::MonthDayYear), "0001-01-01"_date);
+    EXPECT_EQ(StringToDate("7/4/076", DateFormat::MonthDayYear), "0076-07-04"_date);
     for (const char* text :
          {"", "0/0/0", "2/29/2023", "13/1/2024", "1/1", "1/1/2024x", "1/1/-5", "1/257/2024", "1/1/67560"})
         EXPECT_EQ(StringToDate(text, DateFormat::MonthDayYear), std::nullopt) << text;

@@ -10,8 +10,7 @@
 
 #include <standin/component/ComInterceptor.h>
 #include <standin/component/ComValues.h>
-
-#include <source_location>
+#include <velquin/base/SourceLocation.h>
 
 namespace standin {
 
@@ -61,7 +60,7 @@ class Properties;
     }
 
 /// The name of the entry that `where` lies in.
-std::string_view EntryName(const std::source_location& where);
+std::string_view EntryName(const Util::SourceLocation& where);
 
 /// Runs the work of an entry, unless the interceptor steps in. A _com_error becomes the entry's code.
 template <class Work>
@@ -77,13 +76,13 @@ HRESULT RunEntry(std::string_view entry, const Work& work) {
 
 /// The body of a method that has no result.
 template <class Work>
-HRESULT Perform(const Work& work, std::source_location where = std::source_location::current()) {
+HRESULT Perform(const Work& work, Util::SourceLocation where = Util::SourceLocation::current()) {
     return RunEntry(EntryName(where), work);
 }
 
 /// The body of a method with a result: hands out what `work` returns.
 template <class Raw, class Work>
-HRESULT Answer(Raw* result, const Work& work, std::source_location where = std::source_location::current()) {
+HRESULT Answer(Raw* result, const Work& work, Util::SourceLocation where = Util::SourceLocation::current()) {
     return result ? RunEntry(EntryName(where), [&] { HandOut(work(), result); }) : E_POINTER;
 }
 

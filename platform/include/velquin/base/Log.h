@@ -1,8 +1,7 @@
 #pragma once
 
+#include <velquin/base/SourceLocation.h>
 #include <velquin/base/Status.h>
-
-#include <source_location>
 
 namespace Util {
 
@@ -12,11 +11,11 @@ enum class LogEvent { General = 5, Diagnostic = 6, Dump = 7 };
 /// Where a log line, an assertion or a message comes from. A source name converts to it, and the line
 /// and the function are then those of the call.
 struct SourceContext {
-    constexpr SourceContext(const char* source, std::source_location where = std::source_location::current())
+    constexpr SourceContext(const char* source, Util::SourceLocation where = Util::SourceLocation::current())
         : source(source), where(where) {}
 
     const char* source;
-    std::source_location where;
+    Util::SourceLocation where;
 };
 
 namespace Ops {
@@ -56,7 +55,7 @@ struct LogChannel {
 };
 
 inline Ops::MessageFunctor Log(const LogChannel& channel,
-                               std::source_location where = std::source_location::current()) {
+                               Util::SourceLocation where = Util::SourceLocation::current()) {
     return {channel.level, channel.event, {channel.source, where}};
 }
 
