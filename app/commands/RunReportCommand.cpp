@@ -7,7 +7,8 @@
 #include <standin/reports/ReportCatalog.h>
 #include <velquin/base/Clock.h>
 
-#include <ranges>
+#include <string>
+#include <vector>
 
 namespace velhost {
 namespace {
@@ -18,7 +19,8 @@ void ListReports(bool csv) {
         table.rows.push_back({std::to_string(static_cast<int>(type)), standin::ReportTitle(type).c_str()});
     if (csv) return PrintTable(table, csv);
     // One a line and nothing else, so that the first word of a line is the id to ask for.
-    for (const std::string& line : AlignedLines(table) | std::views::drop(kTitleLines)) PrintLine(line);
+    const std::vector<std::string> lines = AlignedLines(table);
+    for (std::size_t i = kTitleLines; i < lines.size(); ++i) PrintLine(lines[i]);
 }
 
 /// Nothing leaves the report its own dates.

@@ -2,9 +2,9 @@
 // program at one of them, so that a test sees what the program leaves behind when a disk fails or the power
 // goes. It stands between the program and the C library's write-side calls, and the environment sets it up:
 //
-//   WRITE_FAULTS_FILES   the files, separated by ':'. A file's journal, and its other SQLite companions,
-//   count
-//                        as the file; a name that ends in '/' stands for every file below that folder.
+//   WRITE_FAULTS_FILES   the files, separated by ':'. A file's journal, and its other SQLite
+//                        companions, count as the file; a name that ends in '/' stands for every file
+//                        below that folder.
 //   WRITE_FAULTS_AT      the call to those files, counted from 1, at which the fault comes; none when unset.
 //   WRITE_FAULTS_ACTION  kill: the process dies there, as at a power cut; eio: that one call fails with EIO;
 //                        full: that call and every later one fail with ENOSPC, as on a full disk.
