@@ -1,5 +1,6 @@
 #include "liabilities/LiabilitiesFixture.h"
 #include "support/OtherUser.h"
+#include "support/Process.h"
 
 #include <standin/base/ClockControl.h>
 #include <standin/company/Transactions.h>
@@ -170,6 +171,34 @@ TEST_F(ScheduledLiabilitiesTest, AComponentThatGivesNoPeriodsGivesNoPayments) {
     EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), S_OK);
     EXPECT_THAT(model->GetUpcomingPayments(), IsEmpty());
     EXPECT_EQ(model->GetStatus(), PayrollCenter::Status::NothingPressing);
+}
+
+TEST_F(ScheduledLiabilitiesTest, ADueTimeThatTheRulesCannotExpressLeavesItsLinesOut) {
+    // Due times before 1970 and after February 2106 do not fit the host's date-time.
+    standin::SetClock("1969-12-31"_date);
+    RecordPaychecks({"1969-12-12"_date, "2024-04-12"_date, "2106-01-15"_date});
+
+    EXPECT_THAT(ShownPayments(),
+                ElementsAre(Shown{kFederal, kApril, kAprilEnd, april.due, "150"_usd, "150"_usd},
+                            Shown{"Health Insurance", kApril, secondQuarter.end, secondQuarter.due, "20"_usd,
+                                  "20"_usd}));
+    EXPECT_THAT(log.Texts(),
+                testing::Contains(testing::HasSubstr("on 12/12/1969 has a time that cannot be kept")));
+    EXPECT_THAT(log.Texts(),
+                testing::Contains(testing::HasSubstr("on 01/15/2106 has a time that cannot be kept")));
+}
+
+TEST(ScheduledLiabilitiesShown, AtEitherEndOfTheHostsDateTime) {
+    for (const char* today : {"1969-12-31", "2106-03-01"}) {
+        const TempFolder home;
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"new", "--employees", "2", "--years", "1"}, {"show", "liabilities"}}) {
+            std::vector<std::string> words{"--today", today};
+            words.insert(words.end(), command.begin(), command.end());
+            const ProcessResult run = RunVelhost(home, words);
+            EXPECT_EQ(run.exitCode, 0) << today << " " << command.front() << ": " << run.err;
+        }
+    }
 }
 
 TEST_F(ScheduledLiabilitiesTest, TheStatusIsThatOfTheMostPressingPayment) {
