@@ -83,6 +83,8 @@ HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Pa
     criteria.detail = TCritType::Detail::Essentials;
     criteria.SetView(kScheduledLiabilityViews);
 
+    // What later lines asked may no longer be what the templates' schedules give.
+    m_periodCache.clear();
     const HRESULT result = OpenList(criteria);
     m_periodCache.clear();
     return result;

@@ -328,7 +328,8 @@ TEST_F(ScheduledLiabilitiesTest, AnAdjustmentWhoseSignTurnsMovesBetweenOwedAndPa
     }
 }
 
-/// Whatever is added, changed and removed, the live model agrees with one built afresh.
+/// Whatever is added, changed and removed, and whatever template pays what and when, the live model agrees
+/// with one built afresh.
 TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     std::mt19937 random(20240610);
     const auto pick = [&random](int below) {
@@ -340,8 +341,8 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     FilingsAndPaymentsModel live;
     live.InitializeUpcomingPayments({}, {}, {});
     std::vector<std::pair<TransPtrType, TViewType>> recorded;
-    for (int step = 0; step < 40; ++step) {
-        const int choice = recorded.empty() ? 0 : pick(4);
+    for (int step = 0; step < 60; ++step) {
+        const int choice = recorded.empty() ? 0 : pick(6);
         if (choice == 0) {
             recorded.emplace_back(RecordPaycheck(day(),
                                                  {{salary, "900"_usd},
@@ -369,11 +370,25 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
             if (pick(2)) transaction.GetMaster().SetDate(day());
             transaction.Balance();
             ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
-        } else {
+        } else if (choice == 3) {
             const std::size_t index = pick(static_cast<int>(recorded.size()));
             ASSERT_TRUE(
                 standin::DeleteTransaction(recorded[index].first, recorded[index].second).Succeeded());
             recorded.erase(recorded.begin() + static_cast<std::ptrdiff_t>(index));
+        } else if (choice == 4) {
+            const RecordNumber items[] = {withholding, companyTax, insurance};
+            UseTemplate(items[pick(3)], pick(2) ? federal : insuranceTemplate);
+        } else {
+            // Another schedule: the rules' frequency, the user's, or whether the user's counts.
+            CPaymentTemplate payment(pick(2) ? federal : insuranceTemplate);
+            PaymentTemplateFields& fields = payment.Change();
+            const char* const frequencies[] = {"FED-SEMIWEEKLY", "FED-MONTHLY", "FED-QUARTERLY"};
+            if (payment.IsRulesDefined()) fields.rulesFrequencyId = frequencies[pick(3)];
+            if (payment.IsRulesDefined() && pick(2)) fields.usesPreferredDates = !fields.usesPreferredDates;
+            fields.userFrequency =
+                pick(2) ? FileAndPayUserFrequencyType::Monthly : FileAndPayUserFrequencyType::Quarterly;
+            fields.userScheduleNumber = pick(2) ? 15 : 31;
+            ASSERT_TRUE(payment.Save().Succeeded());
         }
 
         std::vector<Shown> shown = ShownPayments(&live);
