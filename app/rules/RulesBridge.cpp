@@ -91,7 +91,13 @@ bool RulesBridge::IsPaidYearly(const CPaymentTemplate& payment) {
     request.SetFrequencyId(payment.GetRulesFrequencyID());
     request.SetAccrualDate(newYear);
     IPaymentPeriod2Adapter period;
-    FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request, period);
+    try {
+        FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request,
+                                                                                                period);
+    } catch (const COleException&) {
+        // Its due time does not fit the host's date-time: the rules give no period then.
+        return false;
+    }
     return period.GetRulesPeriodBegin() == newYear &&
            period.GetRulesPeriodEnd() == CreateDate(31, 12, newYear.GetYear());
 }

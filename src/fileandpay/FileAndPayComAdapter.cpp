@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -139,8 +140,9 @@ HRESULT FileAndPayComAdapter::VelDateTimeTypeFromDATE(std::uint32_t& result, DAT
                   .tm_mon = time.wMonth - 1,
                   .tm_year = time.wYear - kTmBaseYear,
                   .tm_isdst = -1};
+    // mktime answers -1 for a time that it cannot give; the host's date-time ends early in 2106.
     const std::time_t seconds = std::mktime(&local);
-    if (seconds < 0) throw COleException{E_INVALIDARG};
+    if (seconds < 0 || seconds > std::numeric_limits<std::uint32_t>::max()) throw COleException{E_INVALIDARG};
     result = static_cast<std::uint32_t>(seconds);
     return S_OK;
 }

@@ -51,25 +51,43 @@ HRESULT FilingsAndPaymentsModel::InitializeUpcomingPayments(Util::TString filter
                                                             DateType32 end) {
     HRESULT result = S_OK;
     if (!m_built) {
-        m_initializing = true;
-        CleanUpData();
-        if (!start.IsZero() && !end.IsZero()) {
-            m_startDate = start;
-            m_endDate = end;
-        } else {
-            CalculatePayrollDates();
-        }
-        m_txList->CloseList();
-        m_restrictionsApply = DoRestrictionsApply();
-        m_txList->ForgetServiceFeature();
-        result = m_txList->BuildTxList(m_startDate, m_endDate, &m_payments, &m_paidRecords, filter);
-        MatchLiabOwedWithLiabPaid();
-        m_initializing = false;
-        NotifyAll();
-        m_built = true;
+        m_request = BuildRequest{.filter = std::move(filter), .start = start, .end = end};
+        result = Build();
     }
     NotifyAll();
     return result;
+}
+
+HRESULT FilingsAndPaymentsModel::Build() {
+    m_initializing = true;
+    // The rows of a listener that is not listening may still point at what a build before this one made.
+    RetireData();
+    m_invalidPaymentTemplates = false;
+    m_templatesWithoutSchedule = false;
+    if (!m_request->start.IsZero() && !m_request->end.IsZero()) {
+        m_startDate = m_request->start;
+        m_endDate = m_request->end;
+    } else {
+        CalculatePayrollDates();
+    }
+    m_txList->CloseList();
+    m_restrictionsApply = DoRestrictionsApply();
+    m_txList->ForgetServiceFeature();
+    const HRESULT result =
+        m_txList->BuildTxList(m_startDate, m_endDate, &m_payments, &m_paidRecords, m_request->filter);
+    MatchLiabOwedWithLiabPaid();
+    m_initializing = false;
+    NotifyAll();
+    m_built = true;
+    return result;
+}
+
+void FilingsAndPaymentsModel::Rebuild() {
+    // Before its owner first asks, the model has nothing to follow.
+    if (!m_built || m_initializing) return;
+    m_txListChanged = false;
+    Build();
+    NotifyAll();
 }
 
 void FilingsAndPaymentsModel::CalculatePayrollDates() {
@@ -86,6 +104,14 @@ void FilingsAndPaymentsModel::CleanUpData() {
     m_rows.clear();
     m_retiredPayments.clear();
     m_retiredPaidRecords.clear();
+}
+
+void FilingsAndPaymentsModel::RetireData() {
+    for (const auto& [key, payment] : m_payments) Retire(payment);
+    m_payments.clear();
+    for (LiabilitiesPaid* paid : m_paidRecords) Retire(paid);
+    m_paidRecords.clear();
+    m_rows.clear();
 }
 
 void FilingsAndPaymentsModel::Retire(UpcomingPayment* payment) { m_retiredPayments.emplace_back(payment); }
@@ -194,12 +220,12 @@ bool FilingsAndPaymentsModel::IsTargetALiabOwedTarget(const TargType* line) {
 }
 
 void FilingsAndPaymentsModel::OnNotify(const CNotifyDataEdListElement* change) {
-    if (m_initializing || !change || !change->list) return;
-    const bool isOurList = change->list->GetType() == EdListTypeType::PayItem ||
-                           change->list->GetType() == EdListTypeType::PaymentTemplate;
-    if (!isOurList || change->change == EdListChange::Deleted) return;
-    m_txListChanged = false;
-    InitializeUpcomingPayments({}, {}, {});
+    if (!change || !change->list) return;
+    // The lines are filed under their items' templates and those templates' periods, so they are read
+    // again: a line could not be found under its new key to take it out.
+    if (change->list->GetType() == EdListTypeType::PayItem ||
+        change->list->GetType() == EdListTypeType::PaymentTemplate)
+        Rebuild();
 }
 
 void FilingsAndPaymentsModel::OnNotify(const CNotifyDataTransChanged* change) {
@@ -209,9 +235,9 @@ void FilingsAndPaymentsModel::OnNotify(const CNotifyDataTransChanged* change) {
 }
 
 void FilingsAndPaymentsModel::OnNotify(const CUpdatePayrollCalled* /*update*/) {
-    if (m_initializing) return;
+    if (m_initializing || !m_built) return;
     m_txListChanged = false;
-    InitializeUpcomingPayments({}, {}, {});
+    NotifyAll();
 }
 
 UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString rulesTemplateId,

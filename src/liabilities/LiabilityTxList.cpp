@@ -6,6 +6,7 @@
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 
+#include <velquin/base/Log.h>
 #include <velquin/base/Strings.h>
 #include <velquin/company/CCPayItem.h>
 #include <velquin/company/EdListViewIter.h>
@@ -15,6 +16,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr Util::LogChannel kLog{"scheduledliabilities", Util::LogLevel::Error, Util::LogEvent::General};
 
 using Model = FilingsAndPaymentsModel;
 using RequestType = FileAndPayPaymentPeriodRequestType::PaymentPeriodRequestTypeEnum;
@@ -80,6 +83,8 @@ HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Pa
     criteria.detail = TCritType::Detail::Essentials;
     criteria.SetView(kScheduledLiabilityViews);
 
+    // What later lines asked may no longer be what the templates' schedules give.
+    m_periodCache.clear();
     const HRESULT result = OpenList(criteria);
     m_periodCache.clear();
     return result;
@@ -220,10 +225,20 @@ void Model::LiabilityTxList::FillPaymentPeriodRequest(const TargType* line,
 }
 
 IPaymentPeriod2Adapter Model::LiabilityTxList::AskPaymentPeriod(IPaymentPeriodRequestAdapter request) {
-    IPaymentPeriod2Adapter period;
     // A failure leaves the period's dates null, which leaves the line out.
-    FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request, period);
-    return period;
+    try {
+        IPaymentPeriod2Adapter period;
+        FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request,
+                                                                                                period);
+        return period;
+    } catch (const COleException& refused) {
+        // A due time that the host's date-time cannot hold, such as one before 1970.
+        Util::Log(kLog)("The period of payment template \"%s\" on %s has a time that cannot be kept: %s",
+                        request.GetPaymentTemplateID().c_str(),
+                        DateToString(request.GetAccrualDate(), YearFormat::Preferred).c_str(),
+                        _com_error(refused.m_sc).ErrorMessage());
+        return {};
+    }
 }
 
 IPaymentPeriod2Adapter Model::LiabilityTxList::PeriodOf(const TargType* line) {

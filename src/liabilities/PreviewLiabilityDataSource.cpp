@@ -117,13 +117,14 @@ bool PreviewLiabilityDataSource::GetCurrentPaymentForPreview(TEditTag* edit) {
         master.SetSettlementDate(settlement);
     }
 
+    // Every line pays through the day that the check does.
     BalType total;
     for (const auto& [item, amounts] : payment.GetPayItemMap()) {
         const CCPayItem payItem(item);
         total = BalSubtract(total, amounts.unmatched);
         check.AddTarget({.payItem = item,
                          .account = payItem.GetLiabilityAccount().GetRecNum(),
-                         .thruDate = payment.GetEndAccrualDate(),
+                         .thruDate = payment.GetShownEndAccrualDate(),
                          .amount = amounts.unmatched});
         AddLiabAgencyIDToMemo(check.Source(), payItem);
     }

@@ -104,6 +104,24 @@ TEST_F(ConversionsTest, DateTimesGoThroughLocalTime) {
     EXPECT_THROW(adapter.VelDateTimeTypeFromDATE(dateTime, 25568), COleException) << "the last day of 1969";
 }
 
+TEST_F(ConversionsTest, ADateTimeBeyond32BitsIsRefusedAsOneBefore1970) {
+    SetTimeZone("UTC0");
+    std::uint32_t dateTime = 1;
+    EXPECT_EQ(adapter.VelDateTimeTypeFromDATE(dateTime, 75279), S_OK) << "7 February 2106";
+    EXPECT_EQ(dateTime, 4294944000U);
+    // The eighth, and 1 January 2200, which would otherwise come back as a day of 2063.
+    for (const DATE date : {75280.0, 109575.0}) {
+        dateTime = 1;
+        try {
+            adapter.VelDateTimeTypeFromDATE(dateTime, date);
+            ADD_FAILURE() << date << " gave " << dateTime;
+        } catch (const COleException& refused) {
+            EXPECT_EQ(refused.m_sc, E_INVALIDARG) << date;
+        }
+        EXPECT_EQ(dateTime, 0U) << date;
+    }
+}
+
 TEST_F(ConversionsTest, OnlyAVectorOfBytesBecomesABlock) {
     const SAFEARRAYBOUND square[] = {{2, 0}, {2, 0}};
     const std::tuple<SAFEARRAY*, HRESULT, std::uint64_t> cases[] = {

@@ -33,13 +33,13 @@ void LiabilitiesTest::UseTemplate(RecordNumber item, RecordNumber paymentTemplat
     if (payItem.Save().Failed()) throw std::runtime_error("cannot save the payroll item");
 }
 
-std::unique_ptr<FilingsAndPaymentsModel> LiabilitiesTest::BuiltModel() {
+std::unique_ptr<FilingsAndPaymentsModel> BuiltModel() {
     auto model = std::make_unique<FilingsAndPaymentsModel>();
     model->InitializeUpcomingPayments({}, {}, {});
     return model;
 }
 
-std::vector<Shown> LiabilitiesTest::ShownPayments(IFilingsAndPaymentsModel* model) {
+std::vector<Shown> ShownPayments(IFilingsAndPaymentsModel* model) {
     std::unique_ptr<FilingsAndPaymentsModel> fresh;
     if (!model) model = (fresh = BuiltModel()).get();
     std::vector<Shown> shown;

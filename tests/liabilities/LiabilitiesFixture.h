@@ -18,17 +18,17 @@ struct Shown {
 };
 void PrintTo(const Shown& shown, std::ostream* out);
 
+/// A model that has been built.
+std::unique_ptr<FilingsAndPaymentsModel> BuiltModel();
+/// Of a model built afresh, or of `model`.
+std::vector<Shown> ShownPayments(IFilingsAndPaymentsModel* model = nullptr);
+
 /// A company whose federal withholding and company tax are paid monthly by a rules-defined template of the
 /// sample rules, and whose health insurance is paid quarterly, 31 days after each quarter, by a user-defined
 /// one.
 class LiabilitiesTest : public PayrollTest {
 protected:
     LiabilitiesTest();
-
-    /// A model that has been built.
-    static std::unique_ptr<FilingsAndPaymentsModel> BuiltModel();
-    /// Of a model built afresh, or of `model`.
-    static std::vector<Shown> ShownPayments(IFilingsAndPaymentsModel* model = nullptr);
 
     static RecordNumber AddTemplate(const char* name, const PaymentTemplateFields& fields);
     static void UseTemplate(RecordNumber item, RecordNumber paymentTemplate);

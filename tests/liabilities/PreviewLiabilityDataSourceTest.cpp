@@ -3,6 +3,7 @@
 #include <tamsel/liabilities/PreviewLiabilityDataSource.h>
 
 #include <velquin/company/TransTag.h>
+#include <velquin/component/RulesEnums.h>
 
 namespace {
 
@@ -37,6 +38,33 @@ TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesPaymentsToOnePayeeInOne
     EXPECT_NE(edit.flags & TEditTag::kPayment, 0U);
     // The payments that the check was made from are left as they were.
     EXPECT_EQ(ticked[0]->GetNetAmountDue(), "20"_usd);
+}
+
+TEST_F(PreviewLiabilityDataSourceTest, EveryLineOfACheckPaysThroughTheDayOfItsPeriodsEnd) {
+    // The federal template follows a preferred schedule of its own too.
+    CPaymentTemplate federalTemplate(federal);
+    federalTemplate.SetUsesPreferredDates(true);
+    federalTemplate.SetUserFrequency(FileAndPayUserFrequencyType::Quarterly);
+    ASSERT_TRUE(federalTemplate.Save().Succeeded());
+    RecordPaycheck("2024-05-10"_date,
+                   {{salary, "1000"_usd}, {withholding, "-100"_usd}, {insurance, "-20"_usd}},
+                   {{companyTax, "-50"_usd}});
+    model = BuiltModel();
+    const std::vector<UpcomingPayment*> payments = model->GetUpcomingPayments();
+    ASSERT_EQ(payments.size(), 2U);
+
+    for (UpcomingPayment* payment : payments) {
+        payment->SetChecked(true);
+        PreviewLiabilityDataSource source(model.get(), {payment}, CAccnt(bank));
+        TEditTag edit;
+        ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit));
+        const TransTag& check = edit.transaction;
+        EXPECT_EQ(check.Source().GetThruDate(), "2024-06-30"_date) << payment->GetPaymentName();
+        ASSERT_GT(check.GetNumTargets(), 0) << payment->GetPaymentName();
+        for (int line = 1; line <= check.GetNumTargets(); ++line)
+            EXPECT_EQ(check.GetTarget(line)->GetThruDate(), "2024-06-30"_date)
+                << payment->GetPaymentName() << " line " << line;
+    }
 }
 
 TEST_F(PreviewLiabilityDataSourceTest, ACreditFillsItsLinesButPaysNobody) {

@@ -1,5 +1,6 @@
 #include "liabilities/LiabilitiesFixture.h"
 #include "support/OtherUser.h"
+#include "support/Process.h"
 
 #include <standin/base/ClockControl.h>
 #include <standin/company/Transactions.h>
@@ -172,6 +173,34 @@ TEST_F(ScheduledLiabilitiesTest, AComponentThatGivesNoPeriodsGivesNoPayments) {
     EXPECT_EQ(model->GetStatus(), PayrollCenter::Status::NothingPressing);
 }
 
+TEST_F(ScheduledLiabilitiesTest, ADueTimeThatTheRulesCannotExpressLeavesItsLinesOut) {
+    // Due times before 1970 and after February 2106 do not fit the host's date-time.
+    standin::SetClock("1969-12-31"_date);
+    RecordPaychecks({"1969-12-12"_date, "2024-04-12"_date, "2106-01-15"_date});
+
+    EXPECT_THAT(ShownPayments(),
+                ElementsAre(Shown{kFederal, kApril, kAprilEnd, april.due, "150"_usd, "150"_usd},
+                            Shown{"Health Insurance", kApril, secondQuarter.end, secondQuarter.due, "20"_usd,
+                                  "20"_usd}));
+    EXPECT_THAT(log.Texts(),
+                testing::Contains(testing::HasSubstr("on 12/12/1969 has a time that cannot be kept")));
+    EXPECT_THAT(log.Texts(),
+                testing::Contains(testing::HasSubstr("on 01/15/2106 has a time that cannot be kept")));
+}
+
+TEST(ScheduledLiabilitiesShown, AtEitherEndOfTheHostsDateTime) {
+    for (const char* today : {"1969-12-31", "2106-03-01"}) {
+        const TempFolder home;
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"new", "--employees", "2", "--years", "1"}, {"show", "liabilities"}}) {
+            std::vector<std::string> words{"--today", today};
+            words.insert(words.end(), command.begin(), command.end());
+            const ProcessResult run = RunVelhost(home, words);
+            EXPECT_EQ(run.exitCode, 0) << today << " " << command.front() << ": " << run.err;
+        }
+    }
+}
+
 TEST_F(ScheduledLiabilitiesTest, TheStatusIsThatOfTheMostPressingPayment) {
     using enum PayrollCenter::Status;
     RecordPaychecks({"2024-05-10"_date});
@@ -299,7 +328,8 @@ TEST_F(ScheduledLiabilitiesTest, AnAdjustmentWhoseSignTurnsMovesBetweenOwedAndPa
     }
 }
 
-/// Whatever is added, changed and removed, the live model agrees with one built afresh.
+/// Whatever is added, changed and removed, and whatever template pays what and when, the live model agrees
+/// with one built afresh.
 TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     std::mt19937 random(20240610);
     const auto pick = [&random](int below) {
@@ -311,8 +341,8 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     FilingsAndPaymentsModel live;
     live.InitializeUpcomingPayments({}, {}, {});
     std::vector<std::pair<TransPtrType, TViewType>> recorded;
-    for (int step = 0; step < 40; ++step) {
-        const int choice = recorded.empty() ? 0 : pick(4);
+    for (int step = 0; step < 60; ++step) {
+        const int choice = recorded.empty() ? 0 : pick(6);
         if (choice == 0) {
             recorded.emplace_back(RecordPaycheck(day(),
                                                  {{salary, "900"_usd},
@@ -340,11 +370,25 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
             if (pick(2)) transaction.GetMaster().SetDate(day());
             transaction.Balance();
             ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
-        } else {
+        } else if (choice == 3) {
             const std::size_t index = pick(static_cast<int>(recorded.size()));
             ASSERT_TRUE(
                 standin::DeleteTransaction(recorded[index].first, recorded[index].second).Succeeded());
             recorded.erase(recorded.begin() + static_cast<std::ptrdiff_t>(index));
+        } else if (choice == 4) {
+            const RecordNumber items[] = {withholding, companyTax, insurance};
+            UseTemplate(items[pick(3)], pick(2) ? federal : insuranceTemplate);
+        } else {
+            // Another schedule: the rules' frequency, the user's, or whether the user's counts.
+            CPaymentTemplate payment(pick(2) ? federal : insuranceTemplate);
+            PaymentTemplateFields& fields = payment.Change();
+            const char* const frequencies[] = {"FED-SEMIWEEKLY", "FED-MONTHLY", "FED-QUARTERLY"};
+            if (payment.IsRulesDefined()) fields.rulesFrequencyId = frequencies[pick(3)];
+            if (payment.IsRulesDefined() && pick(2)) fields.usesPreferredDates = !fields.usesPreferredDates;
+            fields.userFrequency =
+                pick(2) ? FileAndPayUserFrequencyType::Monthly : FileAndPayUserFrequencyType::Quarterly;
+            fields.userScheduleNumber = pick(2) ? 15 : 31;
+            ASSERT_TRUE(payment.Save().Succeeded());
         }
 
         std::vector<Shown> shown = ShownPayments(&live);

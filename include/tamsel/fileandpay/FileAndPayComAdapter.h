@@ -39,7 +39,8 @@ public:
     HRESULT DateTypeFromDATE(DateType32& result, DATE date) const;
     /// A DATE is local time.
     HRESULT DATEFromVelDateTimeType(DATE& result, std::uint32_t dateTime) const;
-    /// A date before 1900 gives zero. One from 1900 to 1969 throws COleException.
+    /// A date before 1900 gives zero. One from 1900 to 1969 throws COleException, and so does a time that
+    /// the 32 bits cannot hold.
     HRESULT VelDateTimeTypeFromDATE(std::uint32_t& result, DATE date) const;
 
     // Both append to what their first argument holds.

@@ -10,6 +10,7 @@
 #include <velquin/windows/Types.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 class CCPayItem;
@@ -28,8 +29,8 @@ class TAMSEL_API IFilingsAndPaymentsModel {
 public:
     virtual ~IFilingsAndPaymentsModel() = default;
 
-    /// Reads the transactions, once in the model's life, and tells the listeners. `filter` is a rules
-    /// payment template id, or empty for all. Null dates choose the default period.
+    /// Reads the transactions the first time, and tells the listeners; the model reads nothing before.
+    /// `filter` is a rules payment template id, or empty for all. Null dates choose the default period.
     virtual HRESULT InitializeUpcomingPayments(Util::TString filter, DateType32 start, DateType32 end) = 0;
     /// A payment of a rules template without any transactions, which the caller deletes.
     virtual UpcomingPayment* GetEmptyUpcomingPayment(Util::TString rulesTemplateId, DateType32 date) = 0;
@@ -50,7 +51,8 @@ public:
 
 /// The model behind the scheduled-liabilities pane. It reads the period's payroll transactions through a
 /// live transaction list, files the owed lines into upcoming payments by the file-and-pay rules' periods and
-/// due dates, applies the payments made to them, and then follows the company's changes line by line.
+/// due dates, applies the payments made to them, and then follows the company's changes line by line. A
+/// change of a payroll item or a payment template has it read the transactions again.
 class TAMSEL_API FilingsAndPaymentsModel : public IFilingsAndPaymentsModel,
                                            public CNotify<CNotifyDataEdListElement>,
                                            public CNotify<CNotifyDataTransChanged>,
@@ -127,9 +129,23 @@ protected:
 private:
     friend class LiabilityTxList;
 
+    /// What the owner first asked the model to read.
+    struct BuildRequest {
+        Util::TString filter;
+        DateType32 start;
+        DateType32 end;
+    };
+
+    /// Reads the transactions of the request afresh, and tells the listeners.
+    HRESULT Build();
+    /// Builds again once built, as the lists that the payments are filed by have changed.
+    void Rebuild();
+
     /// Keeps a payment or a paid record that has left its container until nothing can point at it.
     void Retire(UpcomingPayment* payment);
     void Retire(LiabilitiesPaid* paid);
+    /// Retires every payment and paid record.
+    void RetireData();
 
     Payments m_payments;
     PaidRecords m_paidRecords;
@@ -144,6 +160,7 @@ private:
     std::vector<UpcomingPayment*> m_rows;
     std::vector<FilingsAndPaymentsListener*> m_listeners;
     bool m_built = false;
+    std::optional<BuildRequest> m_request;
 
     // Rows and the payments' applied records may point at these until the next matching, or, for the
     // payments, until the listeners have read the payments again.
