@@ -132,6 +132,33 @@ TEST_F(Transaction, ARefusedSaveChangesNothing) {
     }
 }
 
+TEST_F(Transaction, ANewIdIsNeverOneInUseAndAlwaysFitsTheHostsIds) {
+    const TransTag paycheck = Read(standin::Record(SomePaycheck()));
+    const TransPtrType highest = paycheck.Targets().back().GetRecNum();
+    const standin::LiabilityCheck check = MakeLiabilityCheck(kToday, kToday, {{withholding, "110.25"_usd}});
+
+    // Another program has set the counter back.
+    Sql("UPDATE es_id_sequence SET last_id = 1");
+    EXPECT_EQ(standin::Record(check), highest + 1);
+
+    // A check takes three ids: its own and its two lines'. These are the last that the host's ids can hold.
+    Sql("UPDATE es_id_sequence SET last_id = 4294967292");
+    const TransTag last = Read(standin::Record(check), TVIEW_LIABCHECK);
+    EXPECT_EQ(last.GetMaster().GetRecNum(), 4294967293U);
+    EXPECT_EQ(last.Targets().back().GetRecNum(), 4294967295U);
+
+    const auto linesBefore = Sql("SELECT * FROM es_liability_payment_lineitem");
+    for (const char* counter : {"4294967295", "9223372036854775807", "1"}) {
+        Sql(std::string("UPDATE es_id_sequence SET last_id = ") + counter);
+        TransTag refused = standin::ToTransaction(check);
+        EXPECT_THAT(standin::RecordTransaction(refused).Reason(),
+                    HasSubstr("The company file has no ids left for new transactions"))
+            << counter;
+        EXPECT_THAT(Sql("SELECT last_id FROM es_id_sequence"), ElementsAre(counter));
+        EXPECT_EQ(Sql("SELECT * FROM es_liability_payment_lineitem"), linesBefore) << counter;
+    }
+}
+
 TEST_F(Transaction, ACheckLeavesThePrintQueueWithItsAccountsNextNumber) {
     standin::Paycheck paycheck = SomePaycheck();
     paycheck.number = "99";
