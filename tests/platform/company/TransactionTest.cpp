@@ -121,6 +121,12 @@ TEST_F(Transaction, ARefusedSaveChangesNothing) {
         {"was changed", [](TransTag& t) { --t.GetMaster().Data().revision; }},
         {"has been deleted", [](TransTag& t) { t.GetMaster().Data().id = 999; }},
         {"disk full", [](TransTag& t) { t.AddTarget({.memo = "last straw"}); }},
+        // Stored in hundred-thousandths, it would not fit in 64 bits.
+        {"The amount 100,000,000,000,000.00 is too large for the company file",
+         [](TransTag& t) {
+             t.AddTarget({.amount = "100000000000000"_usd});
+             t.AddTarget({.amount = "-100000000000000"_usd});
+         }},
     };
     for (const auto& [reason, spoil] : cases) {
         TransTag transaction = Read(id);
