@@ -55,12 +55,16 @@ VelDecimal64 VelDecimal64::FromDouble(double value) {
 
 double VelDecimal64::ToDouble() const { return Call(bid64_to_binary64, m_bits, BID_ROUNDING_TO_NEAREST); }
 
-std::int64_t VelDecimal64::ToUnits(int places) const {
+std::optional<std::int64_t> VelDecimal64::ToUnits(int places) const {
     _IDEC_flags flags = 0;
     const std::int64_t units = bid64_to_int64_rninta(Scaled(m_bits, places), &flags);
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    if (flags & BID_INVALID_EXCEPTION) return IsNegative() ? -kLargest : kLargest;
+    if (flags & BID_INVALID_EXCEPTION) return std::nullopt;
     return units;
+}
+
+std::int64_t VelDecimal64::ToUnitsOrLargest(int places) const {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    return ToUnits(places).value_or(IsNegative() ? -kLargest : kLargest);
 }
 
 VelDecimal64 VelDecimal64::Rounded(int places) const {

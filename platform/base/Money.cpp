@@ -51,7 +51,7 @@ BalType BalRound(const BalType& amount) {
 }
 
 Util::TString Money2Str(const BalType& amount, std::uint32_t flags) {
-    const std::int64_t cents = amount.Value().ToUnits(kCentPlaces);
+    const std::int64_t cents = amount.Value().ToUnitsOrLargest(kCentPlaces);
     std::string text = std::to_string(cents < 0 ? -cents : cents);
     if (text.size() <= kCentPlaces) text.insert(0, kCentPlaces + 1 - text.size(), '0');
 

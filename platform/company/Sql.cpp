@@ -35,7 +35,11 @@ void Sql::Bind(DateType32 date) {
 
 void Sql::Bind(const BalType& amount) {
     if (amount.IsEmpty()) return Statement().bind(++m_bound);
-    Bind(amount.Value().ToUnits(kStoredAmountPlaces));
+    const std::optional<std::int64_t> units = amount.Value().ToUnits(kStoredAmountPlaces);
+    if (!units)
+        throw std::runtime_error("The amount " + std::string(Money2Str(amount, kMoneyWithoutSign).View()) +
+                                 " is too large for the company file.");
+    Bind(*units);
 }
 
 template <>

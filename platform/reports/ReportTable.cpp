@@ -10,7 +10,7 @@ namespace {
 Util::TString RateText(const BalType& rate, std::uint32_t moneyFlags) {
     constexpr int kPlaces = 5;
     constexpr std::int64_t kUnitsPerCent = 1000;
-    const std::int64_t units = rate.Value().ToUnits(kPlaces);
+    const std::int64_t units = rate.Value().ToUnitsOrLargest(kPlaces);
     const Util::TString cents = Money2Str(BalType::Compose(std::abs(units) / kUnitsPerCent, 2), moneyFlags);
     const Util::TString rest = Util::FormatString("%03d", static_cast<int>(std::abs(units) % kUnitsPerCent));
     Util::TString text = (units < 0 ? "-" : "") + cents;

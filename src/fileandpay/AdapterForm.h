@@ -103,6 +103,8 @@ HRESULT WriteProperty(Converter converter, Interface& object, HRESULT (Interface
 }  // namespace FileAndPay
 
 // clang-format off
+/// A getter that fails ends the read with its code. A read whose getters all succeeded answers S_OK, whatever
+/// success code the last of them gave.
 #define ADAPTER_READ(Name, Type, Access)                                                                    \
     result = FileAndPay::ReadProperty(*this, object, &Interface::get_##Name,                                \
                                       m_fields.Name ADAPTER_IF_DATED_##Type(, m_fields.Name##DateTime));    \
@@ -140,9 +142,9 @@ HRESULT WriteProperty(Converter converter, Interface& object, HRESULT (Interface
         return m_object;                                                                                    \
     }                                                                                                       \
     HRESULT Adapter::ReadFields([[maybe_unused]] Interface& object) {                                       \
-        HRESULT result = S_OK;                                                                              \
+        [[maybe_unused]] HRESULT result = S_OK;                                                             \
         Name##_ENTRIES(ADAPTER_READ, COM_OMIT)                                                              \
-        return result;                                                                                      \
+        return S_OK;                                                                                        \
     }                                                                                                       \
     HRESULT Adapter::WriteFields([[maybe_unused]] Interface& object,                                        \
                                  [[maybe_unused]] FileAndPay::NestedFailure nested) {                       \

@@ -134,7 +134,12 @@ public:
     }
 };
 
-/// A result from the component.
+/// Whether a value crosses COM as it is, as a number does.
+template <class Value>
+concept TravelsAsItIs = std::same_as<decltype(std::declval<Carrier<Value>&>().Receive()), Value*>;
+
+/// A result from the component. One that travels as it is, the component writes straight into the caller's
+/// value, which thus keeps what it held when the component writes nothing.
 template <class Value>
 class Out {
 public:
@@ -143,8 +148,18 @@ public:
     explicit Out(Value& value) : m_value(value) {}
 
     HRESULT Prepare(Converter /*unused*/) { return S_OK; }
-    auto Raw() { return m_carrier.Receive(); }
-    HRESULT Deliver(Converter converter, HRESULT code) { return m_carrier.Unpack(converter, m_value, code); }
+    auto Raw() {
+        if constexpr (TravelsAsItIs<Value>)
+            return &m_value;
+        else
+            return m_carrier.Receive();
+    }
+    HRESULT Deliver(Converter converter, HRESULT code) {
+        if constexpr (TravelsAsItIs<Value>)
+            return code;
+        else
+            return m_carrier.Unpack(converter, m_value, code);
+    }
 
 private:
     Value& m_value;

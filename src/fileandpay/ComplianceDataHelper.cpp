@@ -114,8 +114,10 @@ HRESULT ComplianceDataHelper::Validate(VelComplianceItemSettingGroup& group, boo
         valid = valid && settingValid;
         if (FAILED(result)) break;
     }
+    // The failed setting left valid false, and it stays so whichever state the group is for.
+    if (FAILED(result)) return result;
     if (!Concerns(group, employee)) valid = true;
-    if (SUCCEEDED(result)) group.SetComplianceItemSettingList(settings);
+    group.SetComplianceItemSettingList(settings);
     return result;
 }
 

@@ -7,7 +7,8 @@
 #include <velquin/base/Log.h>
 #include <velquin/payroll/FilePayUpdate.h>
 
-/// The facade's adapters, each null until its first use. Copies of the facade share them.
+/// The facade's adapters, each null until its first use, and its starts of COM. Copies of the facade share
+/// them.
 struct FileAndPayComFacade::Adapters {
     std::unique_ptr<IRulesInfoAdapter> rulesInfo;
     std::unique_ptr<IPaymentRulesInfo2Adapter> paymentRulesInfo2;
@@ -17,6 +18,8 @@ struct FileAndPayComFacade::Adapters {
     std::unique_ptr<IFormRulesInfoAdapter> formRulesInfo;
     std::unique_ptr<IFormRulesInfo2Adapter> formRulesInfo2;
     std::unique_ptr<IComplianceRulesInfoAdapter> complianceRulesInfo;
+    /// Those of InitializeAllComObjects that no release has ended yet.
+    int comStarts = 0;
 };
 
 namespace {
@@ -132,6 +135,7 @@ IComplianceRulesInfoAdapter* FileAndPayComFacade::ComplianceRulesInfoAdapterInst
 
 void FileAndPayComFacade::InitializeAllComObjects() {
     CoInitialize();
+    ++m_adapters->comStarts;
     RulesInfoAdapterInstance();
     PaymentRulesInfo2AdapterInstance();
     FormRulesInfoAdapterInstance();
@@ -152,11 +156,13 @@ void FileAndPayComFacade::InitializeAllComObjects() {
 }
 
 // Every adapter goes, not only those of the versions that the component offers: one that a caller made
-// anyway must not outlive COM, and the release need not ask the component anything.
+// anyway must not outlive COM, and the release need not ask the component anything. COM ends only as often
+// as this facade started it: the version manager holds it too.
 bool FileAndPayComFacade::ReleaseAllComObjects() {
     Adapters& adapters = *m_adapters;
     const bool made = adapters.rulesInfo || adapters.paymentRulesInfo2 || adapters.formRulesInfo;
+    const int started = adapters.comStarts;
     adapters = {};
-    CoUninitialize();
+    for (int start = 0; start < started; ++start) CoUninitialize();
     return made;
 }

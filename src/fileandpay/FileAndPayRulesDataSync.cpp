@@ -66,10 +66,18 @@ HRESULT FileAndPayRulesDataSync::SynchronizeData() {
 }
 
 HRESULT FileAndPayRulesDataSync::SynchronizeFormTemplates() {
+    VelPayrollTaxFormTemplateBusinessObject& business =
+        VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject();
     std::vector<VelPayrollTaxFormTemplate> forms;
-    HRESULT result =
-        VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().GetCollection(forms);
-    for (VelPayrollTaxFormTemplate& form : forms) result = SynchronizeFormTemplate(form);
+    HRESULT result = business.GetCollection(forms);
+    for (VelPayrollTaxFormTemplate& form : forms) {
+        result = SynchronizeFormTemplate(form);
+        // A template that the rules no longer know is passed over, and the last template's answer stands for
+        // the walk. Any other failure, such as a repair that was not saved, ends it and keeps the version
+        // old.
+        if (FAILED(result) && SUCCEEDED(business.ValidateFormTemplateRulesId(form.GetFormTemplateRulesId())))
+            return result;
+    }
     return result;
 }
 
@@ -93,7 +101,7 @@ HRESULT FileAndPayRulesDataSync::SynchronizeFormTemplate(VelPayrollTaxFormTempla
     if (changed) {
         form.SetSubmitMethodRulesId(method);
         form.SetFrequencyRulesId(frequency);
-        forms.Save(form);
+        RETURN_IF_FAILED(forms.Save(form));
     }
     return S_OK;
 }

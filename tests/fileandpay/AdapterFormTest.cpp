@@ -1,5 +1,6 @@
 #include "fileandpay/FakeObjects.h"
 
+#include <tamsel/fileandpay/ComplianceAdapters.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 
 using namespace standin;
@@ -62,6 +63,15 @@ TEST_F(AdapterFormTest, AFillStopsAtTheFirstFailingProperty) {
     EXPECT_EQ(agency.CopyFieldsFrom(nullptr), E_FAIL);
     EXPECT_EQ(agency.GetIAgencyPtr(), other);
     EXPECT_THAT(log.Texts(), IsEmpty());
+}
+
+TEST_F(AdapterFormTest, AFillOfGettersThatAllSucceededAnswersSOk) {
+    const auto object = Agency("IRS");
+    faults.Fail("get_Name", S_FALSE);
+    EXPECT_EQ(IAgencyAdapter(object).GetHResult(), S_OK);
+    IAgencyAdapter agency;
+    EXPECT_EQ(agency.CopyFieldsFrom(object), S_OK);
+    EXPECT_EQ(agency.GetAgencyID(), "IRS");
 }
 
 TEST_F(AdapterFormTest, ANestedRecordThatIsMissingOrUnreadableDoesNotStopTheFill) {
@@ -210,6 +220,16 @@ TEST_F(AdapterFormTest, ASuccessWithoutAResultLeavesTheResultAlone) {
     EXPECT_EQ(agency.GetAgencyID(), "IRS");
     EXPECT_EQ(rules.GetActiveAgencyIDList(ids), S_FALSE);
     EXPECT_THAT(ids, ElementsAre("kept"));
+}
+
+TEST_F(AdapterFormTest, TheComponentWritesACountStraightIntoTheCallersNumber) {
+    IComplianceRulesInfoAdapter compliance(Make<Idle<IComplianceRulesInfo>>());
+    IComplianceItemAdapter item(Make<Idle<IComplianceItem>>());
+    std::int32_t count = 7;
+    EXPECT_EQ(compliance.GetComplianceDomainCount(count), S_OK);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(item.GetListDataCount(count), S_OK);
+    EXPECT_EQ(count, 7);
 }
 
 TEST_F(AdapterFormTest, ARequestIsWrittenBeforeTheCallWhichGoesOnIfThatFails) {

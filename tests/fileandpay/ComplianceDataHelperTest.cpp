@@ -127,6 +127,27 @@ TEST_F(ComplianceDataHelperTest, AFailedCheckIsNotHiddenByALaterOne) {
             "Failed when calling raw_GetAnyMissingComplianceSettings: \"The parameter is incorrect.\""));
 }
 
+TEST_F(ComplianceDataHelperTest, AValidationThatFailedIsNeverValidWhateverItsState) {
+    ComFaults faults;
+    faults.Fail("raw_Validate", E_ACCESSDENIED);
+    // Where the employee lives, and a state that is none of his business.
+    for (const char* jurisdiction : {"CA", "NY"}) {
+        VelComplianceItemSettingGroup group =
+            Group("CALSAVERS", jurisdiction, {Setting("ParticipationStatus", "ENROLLED")});
+        valid = true;
+        EXPECT_EQ(ComplianceDataHelper::Validate(group, valid, employee, false), E_ACCESSDENIED);
+        EXPECT_FALSE(valid) << jurisdiction;
+
+        std::vector<VelComplianceItemSettingGroup> groups = {group, Group("CA-PAY-NOTICE", "CA", {})};
+        valid = true;
+        EXPECT_EQ(ComplianceDataHelper::Validate(groups, valid, employee, false), E_ACCESSDENIED);
+        EXPECT_FALSE(valid) << jurisdiction;
+    }
+    // The walk ends at the failure: no later group, and no exported domain, is asked about.
+    EXPECT_EQ(faults.CountOf("raw_Validate"), 4);
+    EXPECT_EQ(faults.CountOf("raw_GetComplianceDomainCount"), 0);
+}
+
 /// The component lacks compliance rules from the start.
 class WithoutComplianceRules : public HostTest {
 protected:

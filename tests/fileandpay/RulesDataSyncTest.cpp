@@ -118,6 +118,25 @@ TEST_F(RulesDataSyncTest, OnlyTheLastTaxFormCountsSoThatAnObsoleteOneBlocksNothi
     EXPECT_EQ(StoredVersion(), "old");
 }
 
+TEST_F(RulesDataSyncTest, ATaxFormRepairThatCannotBeSavedLeavesTheVersionOld) {
+    // The first template needs a repair that the file refuses; the last one is sound.
+    Sql("UPDATE preferences SET rules_version = 'old';"
+        "UPDATE payroll_tax_form_template SET rules_submit_method_id = 'FAX' WHERE tax_form_template_id = 1;"
+        "CREATE TRIGGER refuse BEFORE UPDATE ON payroll_tax_form_template BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END;");
+    ASSERT_GT(std::stoi(Sql("SELECT count(*) FROM payroll_tax_form_template").front()), 1);
+
+    EXPECT_EQ(Synchronize(), E_FAIL);
+    EXPECT_EQ(StoredVersion(), "old");
+
+    Sql("DROP TRIGGER refuse");
+    EXPECT_EQ(Synchronize(), S_OK);
+    EXPECT_EQ(StoredVersion(), standin::SampleRulesVersion());
+    EXPECT_THAT(Sql("SELECT rules_submit_method_id FROM payroll_tax_form_template WHERE tax_form_template_id "
+                    "= 1"),
+                ElementsAre(""));
+}
+
 /// Lets a test ask for a name as a builder would.
 class NamingBuilder : public PaymentTemplateUserDefinedBuilder {
 public:

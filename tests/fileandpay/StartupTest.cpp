@@ -126,6 +126,24 @@ TEST_F(StartupTest, MakingTheSampleCompanyBringsTheRulesSideUpAndReleasesIt) {
     EXPECT_FALSE(Facade().ReleaseAllComObjects());
 }
 
+TEST_F(StartupTest, AReleaseEndsOnlyTheComThatTheFacadeStarted) {
+    OpenSampleCompany();
+    const int before = standin::ComInitializeCount();
+    EXPECT_FALSE(Facade().ReleaseAllComObjects());
+    EXPECT_EQ(standin::ComInitializeCount(), before);
+    // The version manager's hold is kept, so the component can still be reached.
+    EXPECT_EQ(IRulesInfoAdapter().GetHResult(), S_OK);
+
+    Facade().InitializeAllComObjects();
+    Facade().InitializeAllComObjects();
+    EXPECT_EQ(standin::ComInitializeCount(), before + 2);
+    EXPECT_TRUE(Facade().ReleaseAllComObjects());
+    EXPECT_EQ(standin::ComInitializeCount(), before);
+    EXPECT_FALSE(Facade().ReleaseAllComObjects());
+    EXPECT_EQ(standin::ComInitializeCount(), before);
+    EXPECT_EQ(IRulesInfoAdapter().GetHResult(), S_OK);
+}
+
 TEST_F(StartupTest, AnAbsentComponentIsLoggedAtEveryCallAndLeavesTheCompanyAlone) {
     OpenEmptyCompany();
     standin::UninstallRulesComponent();

@@ -45,8 +45,8 @@ public:
     /// Starts COM on this thread until the release, makes the adapters of the versions that the component
     /// offers, and brings the company's rules data in step with the component's rules.
     void InitializeAllComObjects();
-    /// Deletes every adapter, and ends COM. True when the rules information, the payment rules or the form
-    /// rules had been made.
+    /// Deletes every adapter, and ends COM as often as InitializeAllComObjects started it. True when the
+    /// rules information, the payment rules or the form rules had been made.
     bool ReleaseAllComObjects();
 
     static std::unique_ptr<FileAndPayComFacade> m_instance;

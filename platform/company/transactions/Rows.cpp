@@ -2,6 +2,9 @@
 
 #include "company/Sql.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace standin {
 namespace {
 
@@ -106,6 +109,23 @@ void StreamFamily(const Family& family, const TCritType& criteria, TransPtrType 
     }
 }
 
+/// The query of the highest id that a transaction or a line has, or that a row names as one: the lines of a
+/// damaged transaction whose header is gone, the e-file history of a deleted check.
+std::string HighestIdInUse() {
+    std::string highest = "SELECT max(0";
+    const auto add = [&highest](const std::string& table, const std::string& column) {
+        highest += ", coalesce((SELECT max(" + column + ") FROM " + table + "), 0)";
+    };
+    for (const Family& family : kFamilies) {
+        add(family.headerTable, "transaction_id");
+        add(family.lineTable, "target_id");
+        add(family.lineTable, "transaction_id");
+    }
+    add("es_direct_deposit", "direct_deposit_abm_id");
+    add("efile_history", "transaction_id");
+    return highest + ")";
+}
+
 void InsertDirectDeposits(const TransTag& paycheck) {
     const RecordNumber depositItem = CCPayItem::FindSpecialPayItem(SpecialPayItem::DirectDeposit).GetRecNum();
     if (depositItem == 0) return;
@@ -144,10 +164,19 @@ void StreamLines(const TCritType& criteria, TransPtrType after, const LineVisito
 }
 
 TransPtrType TakeIds(std::size_t count) {
-    Sql("UPDATE es_id_sequence SET last_id = last_id + ?", count).Run();
-    Sql first("SELECT last_id - ? + 1 FROM es_id_sequence", count);
-    if (!first.Step()) throw std::runtime_error("The company file has lost its transaction counter.");
-    return first.Get<TransPtrType>(0);
+    if (count == 0) return 0;
+    Sql counter("SELECT last_id FROM es_id_sequence");
+    if (!counter.Step()) throw std::runtime_error("The company file has lost its transaction counter.");
+    // Another program may have set the counter back, so the new ids also go above every id in use.
+    static const std::string kHighestInUse = HighestIdInUse();
+    Sql inUse(kHighestInUse);
+    inUse.Step();
+    const std::int64_t last = std::max(counter.Get<std::int64_t>(0), inUse.Get<std::int64_t>(0));
+    constexpr std::int64_t kLargest = std::numeric_limits<TransPtrType>::max();
+    if (last > kLargest - static_cast<std::int64_t>(count))
+        throw std::runtime_error("The company file has no ids left for new transactions.");
+    Sql("UPDATE es_id_sequence SET last_id = ?", last + static_cast<std::int64_t>(count)).Run();
+    return static_cast<TransPtrType>(last + 1);
 }
 
 void InsertRows(const Family& family, const TransTag& transaction) {

@@ -19,7 +19,7 @@ std::vector<TargType> ReadLinesOf(const Family& family, TransPtrType transaction
 /// The selected lines whose id is above `after`.
 void StreamLines(const TCritType& criteria, TransPtrType after, const LineVisitor& visit);
 
-/// The first of `count` ids that nothing has had before.
+/// The first of `count` ids that nothing has had before. Throws when the host's ids have none left.
 TransPtrType TakeIds(std::size_t count);
 void InsertRows(const Family& family, const TransTag& transaction);
 void DeleteRows(const Family& family, TransPtrType transaction);

@@ -38,8 +38,9 @@ public:
 
 private:
     static std::size_t Hash(const TargType& line) {
-        return boost::hash_value(std::tuple(line.GetRecNum(), line.GetPayrollEffectiveDate().Packed(),
-                                            line.GetAmount().Value().ToUnits(standin::kStoredAmountPlaces)));
+        return boost::hash_value(
+            std::tuple(line.GetRecNum(), line.GetPayrollEffectiveDate().Packed(),
+                       line.GetAmount().Value().ToUnitsOrLargest(standin::kStoredAmountPlaces)));
     }
 
     std::map<RecordNumber, std::size_t> m_sums;

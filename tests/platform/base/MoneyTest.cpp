@@ -19,7 +19,7 @@ TEST(Money, RoundsHalfAwayFromZeroAndWritesCents) {
     };
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(Money2Str(amount), text);
-        EXPECT_EQ(BalRound(amount), BalType::Compose(amount.Value().ToUnits(2), 2));
+        EXPECT_EQ(BalRound(amount), BalType::Compose(*amount.Value().ToUnits(2), 2));
     }
     EXPECT_EQ(Money2Str("-1234567.5"_usd, kMoneyWithoutSign | kMoneyWithoutSeparators), "1234567.50");
 }

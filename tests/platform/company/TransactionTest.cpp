@@ -121,6 +121,12 @@ TEST_F(Transaction, ARefusedSaveChangesNothing) {
         {"was changed", [](TransTag& t) { --t.GetMaster().Data().revision; }},
         {"has been deleted", [](TransTag& t) { t.GetMaster().Data().id = 999; }},
         {"disk full", [](TransTag& t) { t.AddTarget({.memo = "last straw"}); }},
+        // Stored in hundred-thousandths, it would not fit in 64 bits.
+        {"The amount 100,000,000,000,000.00 is too large for the company file",
+         [](TransTag& t) {
+             t.AddTarget({.amount = "100000000000000"_usd});
+             t.AddTarget({.amount = "-100000000000000"_usd});
+         }},
     };
     for (const auto& [reason, spoil] : cases) {
         TransTag transaction = Read(id);
@@ -129,6 +135,33 @@ TEST_F(Transaction, ARefusedSaveChangesNothing) {
         EXPECT_THAT(standin::RecordTransaction(transaction).Reason(), HasSubstr(reason));
         EXPECT_EQ(transaction.GetMaster().Data().revision, revision) << reason;
         EXPECT_EQ(AllRows(), rowsBefore) << reason;
+    }
+}
+
+TEST_F(Transaction, ANewIdIsNeverOneInUseAndAlwaysFitsTheHostsIds) {
+    const TransTag paycheck = Read(standin::Record(SomePaycheck()));
+    const TransPtrType highest = paycheck.Targets().back().GetRecNum();
+    const standin::LiabilityCheck check = MakeLiabilityCheck(kToday, kToday, {{withholding, "110.25"_usd}});
+
+    // Another program has set the counter back.
+    Sql("UPDATE es_id_sequence SET last_id = 1");
+    EXPECT_EQ(standin::Record(check), highest + 1);
+
+    // A check takes three ids: its own and its two lines'. These are the last that the host's ids can hold.
+    Sql("UPDATE es_id_sequence SET last_id = 4294967292");
+    const TransTag last = Read(standin::Record(check), TVIEW_LIABCHECK);
+    EXPECT_EQ(last.GetMaster().GetRecNum(), 4294967293U);
+    EXPECT_EQ(last.Targets().back().GetRecNum(), 4294967295U);
+
+    const auto linesBefore = Sql("SELECT * FROM es_liability_payment_lineitem");
+    for (const char* counter : {"4294967295", "9223372036854775807", "1"}) {
+        Sql(std::string("UPDATE es_id_sequence SET last_id = ") + counter);
+        TransTag refused = standin::ToTransaction(check);
+        EXPECT_THAT(standin::RecordTransaction(refused).Reason(),
+                    HasSubstr("The company file has no ids left for new transactions"))
+            << counter;
+        EXPECT_THAT(Sql("SELECT last_id FROM es_id_sequence"), ElementsAre(counter));
+        EXPECT_EQ(Sql("SELECT * FROM es_liability_payment_lineitem"), linesBefore) << counter;
     }
 }
 

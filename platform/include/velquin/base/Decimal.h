@@ -19,9 +19,11 @@ public:
     static VelDecimal64 FromDouble(double value);
 
     double ToDouble() const;
-    /// The number in units of `places` decimal places, rounded half away from zero. One too large for
-    /// the result gives the largest of its sign.
-    std::int64_t ToUnits(int places) const;
+    /// The number in units of `places` decimal places, rounded half away from zero. Nothing when the
+    /// result cannot hold it.
+    std::optional<std::int64_t> ToUnits(int places) const;
+    /// The same for showing a number: one too large gives the largest of its sign. Never for storing it.
+    std::int64_t ToUnitsOrLargest(int places) const;
     /// Half away from zero.
     VelDecimal64 Rounded(int places) const;
 
