@@ -37,6 +37,9 @@ constexpr Util::TextId kRemoveQuestion{10100, 231};
 constexpr Util::TextId kNoDirectDeposit{10100, 234};
 constexpr Util::TextId kDirectDepositToSend{10100, 235};
 
+/// What the host files a standard report under once it has been reworked into another.
+constexpr std::int32_t kReworkedReportKind = 13;
+
 /// A direct deposit must reach the service this many business days before its pay date.
 constexpr int kSendLeadDays = 2;
 
@@ -342,7 +345,13 @@ void PayHistoryListCtrl::ShowPaycheckDetailReport(const PayHistoryRow& row) cons
     for (const ColumnId shown : {Label, Date, Name, Number, PeriodBegin, PeriodEnd, Account, Amount})
         SetReportColumnPosition(definition, shown, ++position);
     definition->criteria.SetView(TViewBitset{TVIEW_PAYCHECK});
-    if (const auto properties = CReportProperties::Create(definition))
+    definition->reportKind = kReworkedReportKind;
+    definition->criteria.searchesPaychecks = true;
+    if (const auto properties = CReportProperties::Create(definition)) {
+        properties->SetShowsCompanyName(false);
+        properties->SetShowsDatePrepared(false);
+        properties->SetShowsReportNumber(false);
         properties->SetTitle("Paycheck Detail");
+    }
     RefreshReportToolbar(definition);
 }

@@ -7,6 +7,7 @@
 #include <standin/base/ClockControl.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/payroll/Subscription.h>
+#include <standin/reports/Report.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -127,8 +128,13 @@ TEST_F(PayrollHistoryPane, LeadsFromTheStatusToPrintingAndFromThePaidAmountToThe
     EXPECT_THAT(user.notices,
                 ElementsAre("Velquin would open the window that prints paychecks for Checking."));
     ASSERT_THAT(user.reports, SizeIs(1));
-    EXPECT_THAT(user.reports[0].header.at(0).c_str(), HasSubstr("Paycheck Detail"));
+    // Only the title and the dates head it.
+    EXPECT_THAT(user.reports[0].header, ElementsAre("Paycheck Detail", testing::_));
     EXPECT_THAT(user.reports[0].rows, testing::Not(testing::IsEmpty()));
+    const ReportDefTag* report = standin::NewestReportDefinition();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->reportKind, 13);
+    EXPECT_TRUE(report->criteria.searchesPaychecks);
 }
 
 TEST_F(PayrollHistoryPane, IsOverdueFromTheSecondBusinessDayBeforeADirectDepositPayDate) {
