@@ -141,12 +141,17 @@ TEST_F(PayrollHistoryPane, IsOverdueFromTheSecondBusinessDayBeforeADirectDeposit
     standin::SaveSubscription(standin::PaidSubscription());
     // A Wednesday: the direct deposits must go out by Monday.
     Record("2024-06-12"_date, "1000", false, /*directDeposit=*/true);
+    // The status and its icon count from the pay date, not from the end of the pay period before it.
     using enum PayrollCenter::Status;
-    const std::pair<DateType32, PayrollCenter::Status> cases[] = {
-        {"2024-06-07"_date, NothingPressing}, {"2024-06-10"_date, Due}, {"2024-06-11"_date, Overdue}};
-    for (const auto& [today, status] : cases) {
+    const std::tuple<DateType32, PayrollCenter::Status, StatusIcon> cases[] = {
+        {"2024-06-07"_date, NothingPressing, StatusIcon::None},
+        {"2024-06-10"_date, Due, StatusIcon::Attention},
+        {"2024-06-11"_date, Overdue, StatusIcon::Overdue}};
+    for (const auto& [today, status, icon] : cases) {
         standin::SetClock(today);
         EXPECT_EQ(Show().UpdateStatus(), status) << DateToIsoString(today).c_str();
+        EXPECT_EQ(Show().Form().List().rows.at(0)[Column::kStatus].icon, icon)
+            << DateToIsoString(today).c_str();
         host.ClosePane();
     }
     EXPECT_THAT(Texts(Column::kStatus), ElementsAre("To Send"));
