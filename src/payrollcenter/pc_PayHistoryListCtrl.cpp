@@ -1,6 +1,7 @@
 #include "frame/UsageEvents.h"
 #include "payrollcenter/pc_RecentChecks.h"
 
+#include <tamsel/payrollcenter/CDashPayHistory.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PayHistoryListCtrl.h>
 
@@ -15,6 +16,7 @@
 #include <velquin/forms/ExecuteCommand.h>
 #include <velquin/forms/Messages.h>
 #include <velquin/forms/Progress.h>
+#include <velquin/forms/SubForm.h>
 #include <velquin/payroll/ServiceFeatures.h>
 #include <velquin/payroll/ServiceGuide.h>
 #include <velquin/payroll/ServicePages.h>
@@ -180,6 +182,13 @@ bool TakeOffPrintQueue(TransPtrType id) {
 }  // namespace
 
 PayHistoryListCtrl::PayHistoryListCtrl() : RowList({kListObject, kColumnsResource, kSource}) {}
+
+FormParam PayHistoryListCtrl::UpdateMenuItems(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                              FormObjId id, FormParam first, FormParam second) {
+    auto* pane =
+        dynamic_cast<CDashPayHistory*>(static_cast<DashboardClientPane*>(SubFormGetRefConFromFormMgr(form)));
+    return pane ? pane->GetPayHistoryList().HandleFormMessage({form, event, object, id, first, second}) : 0;
+}
 
 const PayHistoryListCtrl::Columns& PayHistoryListCtrl::GetColumns() const {
     static const Columns kColumns = {
