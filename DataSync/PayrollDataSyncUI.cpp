@@ -32,6 +32,7 @@ constexpr FormObjId kTaxServiceStatus = 123;
 constexpr FormObjId kWorkersCompStatus = 124;
 
 constexpr FormObjId kDamagedList = 126;
+constexpr FormObjId kOptionField = PayrollDataSync::PayrollDataSyncForm::kOptionField;
 constexpr FormObjId kFindButton = 128;
 constexpr FormObjId kFixButton = PayrollDataSync::PayrollDataSyncForm::kFixButton;
 constexpr FormObjId kStatus = PayrollDataSync::PayrollDataSyncForm::kStatus;
@@ -202,7 +203,8 @@ DSDamagedTxnSubForm::DSDamagedTxnSubForm(PayrollDataSyncForm& parent) : DSSubFor
 
 bool DSDamagedTxnSubForm::InitSubForm(SubFormTag* subForm) {
     m_hParentWin = SubFormGetParentFormWinHandle(subForm);
-    const bool laidOut = SubFormSetOffsets(subForm, GetVelPInstance(), m_formId);
+    const bool laidOut =
+        SubFormSetOffsets(subForm, GetVelPInstance(), m_formId, {.bindings = {{kOptionField, &m_option}}});
     m_list->AttachToFormWindow(m_hParentWin);
     SetStatus(kNotLookedYet);
     FormWinDisableObj(m_hParentWin, kFixButton);

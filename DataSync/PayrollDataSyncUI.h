@@ -78,6 +78,8 @@ private:
     void Fix();
     void SetStatus(Util::TextId text);
 
+    /// The tab's option, which the layout keeps hidden: the tool looks for both kinds of transaction.
+    std::int32_t m_option = 0;
     std::unique_ptr<CDamagedTxnList> m_list = std::make_unique<CDamagedTxnList>();
     FormWinTag* m_hParentWin = nullptr;
 };

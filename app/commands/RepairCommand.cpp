@@ -5,6 +5,7 @@
 #include <tamsel/diagnostics/PayrollDataSync.h>
 #include <tamsel/diagnostics/PayrollDataSyncForm.h>
 
+#include <standin/forms/AppMessages.h>
 #include <standin/forms/FormScript.h>
 #include <standin/forms/User.h>
 #include <standin/payroll/Restrictions.h>
@@ -80,15 +81,19 @@ void RunRepair(Host& host, const Arguments& arguments) {
     // library's business: velhost says so, and suspends the restrictions for this run alone.
     standin::TellHostWouldOpen("its support password prompt");
     standin::SuspendRestrictions();
-    if (!CanLaunchPayrollDataSyncTool()) {
-        PSRestrictionsPasswordManager::Unsuspend();
-        throw Failure("the data sync tool may not open now");
-    }
 
+    // As the host does: the tool opens, if its gate lets it, once the work in hand is done.
     RepairSteps steps(arguments.Has("--fix"), host.GetSettings().csv);
+    bool opened = false;
     {
         const standin::FormScript script([&](const FormDriver& window) { steps(window); });
-        LaunchPayrollDataSyncTool();
+        new DelayedPayrollSyncTool;
+        standin::ProcessAppMessages();
+        opened = script.WindowCount() > 0;
+    }
+    if (!opened) {
+        PSRestrictionsPasswordManager::Unsuspend();
+        throw Failure("the data sync tool may not open now");
     }
     if (!steps.Problem().empty()) throw Failure(steps.Problem());
 }

@@ -5,6 +5,7 @@
 
 #include <standin/company/CompanyFile.h>
 #include <standin/forms/User.h>
+#include <standin/payroll/TaxForms.h>
 #include <velquin/base/Clock.h>
 #include <velquin/base/Folders.h>
 #include <velquin/base/Notify.h>
@@ -109,7 +110,17 @@ void PayrollFormProcessor::ProcessForms(SelectType /*select*/) {
 
 bool CanOpenProcessForms() { return standin::IsCompanyFileOpen(); }
 
-void CheckForPayrollOverflowError() {}
+namespace {
+
+struct OverflowChecks {
+    int count = 0;
+};
+
+}  // namespace
+
+void CheckForPayrollOverflowError() { ++standin::ProcessWide<OverflowChecks>().count; }
+
+int standin::PayrollOverflowChecks() { return standin::ProcessWide<OverflowChecks>().count; }
 
 Util::TString TaxFormDataManager::GetTaxFormHistoryRootDirectory(bool create) {
     const Util::TString root = GetStartupDir() + kHistoryFolder;

@@ -6,3 +6,9 @@ std::unique_ptr<CReportProperties> CReportProperties::Create(ReportDefTag* defin
 }
 
 void CReportProperties::SetTitle(const Util::TString& title) { m_definition.header.title = title; }
+
+void CReportProperties::SetShowsCompanyName(bool shows) { m_definition.header.showsCompanyName = shows; }
+
+void CReportProperties::SetShowsDatePrepared(bool shows) { m_definition.header.showsDatePrepared = shows; }
+
+void CReportProperties::SetShowsReportNumber(bool shows) { m_definition.header.showsReportNumber = shows; }

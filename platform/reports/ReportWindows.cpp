@@ -106,3 +106,9 @@ void RefreshReportToolbar(ReportDefTag* definition) {
 }
 
 void MaybeDeferRegenReport(const ReportDefTag* definition) { ShowSoon(WindowOf(definition)); }
+
+const ReportDefTag* standin::NewestReportDefinition() {
+    if (!standin::IsCompanyFileOpen()) return nullptr;
+    const Windows& windows = standin::Connection::Current().Own<Windows>();
+    return windows.empty() ? nullptr : &windows.back()->report.Definition();
+}

@@ -27,8 +27,9 @@ namespace {
 
 using Code = CNotifyDataTransChanged::Code;
 
-void DumpLine(const Util::TString& text) {
-    Util::Ops::MessageFunctor(Util::LogLevel::Trace, Util::LogEvent::Dump, {"scheduledliabilities"})(
+/// The line says that it comes from its caller.
+void DumpLine(const Util::TString& text, Util::SourceLocation where = Util::SourceLocation::current()) {
+    Util::Ops::MessageFunctor(Util::LogLevel::Trace, Util::LogEvent::Dump, {"scheduledliabilities", where})(
         "%s", text.c_str());
 }
 

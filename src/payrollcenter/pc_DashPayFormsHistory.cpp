@@ -20,8 +20,19 @@ FormParam CDashPayFormsHistory::OnGetOffsets(const FormMessage& /*message*/) {
     return result;
 }
 
+FormParam CDashPayFormsHistory::EFilingSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                                   FormObjId id, FormParam first, FormParam second) {
+    return PageProc(form, event, object, id, first, second);
+}
+
+FormParam CDashPayFormsHistory::SavedFilingSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                                       FormObjId id, FormParam first, FormParam second) {
+    return PageProc(form, event, object, id, first, second);
+}
+
 std::vector<TabbedPane::Page> CDashPayFormsHistory::GetPages() {
-    return {{kEFilingTab, kEFilingPage, &m_eFilings}, {kSavedFilingsTab, kSavedFilingsPage, &m_savedFilings}};
+    return {{kEFilingTab, kEFilingPage, &m_eFilings, EFilingSubFormProc},
+            {kSavedFilingsTab, kSavedFilingsPage, &m_savedFilings, SavedFilingSubFormProc}};
 }
 
 bool CDashPayFormsHistory::OnInitSubForm(SubTabTag* /*tabs*/, FormObjId tabId, SubFormTag* /*page*/) {

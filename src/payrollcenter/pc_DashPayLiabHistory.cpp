@@ -24,9 +24,19 @@ FormParam CDashPayLiabHistory::OnGetOffsets(const FormMessage& /*message*/) {
     return result;
 }
 
+FormParam CDashPayLiabHistory::AllPaymentsSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                                      FormObjId id, FormParam first, FormParam second) {
+    return PageProc(form, event, object, id, first, second);
+}
+
+FormParam CDashPayLiabHistory::EPaymentsSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                                    FormObjId id, FormParam first, FormParam second) {
+    return PageProc(form, event, object, id, first, second);
+}
+
 std::vector<TabbedPane::Page> CDashPayLiabHistory::GetPages() {
-    return {{kAllPaymentsTab, kAllPaymentsPage, &m_allPayments},
-            {kEPaymentsTab, kEPaymentsPage, &m_ePayments}};
+    return {{kAllPaymentsTab, kAllPaymentsPage, &m_allPayments, AllPaymentsSubFormProc},
+            {kEPaymentsTab, kEPaymentsPage, &m_ePayments, EPaymentsSubFormProc}};
 }
 
 void CDashPayLiabHistory::OnRefreshPage(FormObjId tabId) {

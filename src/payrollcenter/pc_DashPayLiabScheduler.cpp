@@ -21,6 +21,7 @@
 #include <velquin/forms/FormWin.h>
 #include <velquin/forms/Messages.h>
 #include <velquin/forms/TransactionForm.h>
+#include <velquin/payroll/PayrollForms.h>
 #include <velquin/payroll/PayrollStatus.h>
 #include <velquin/payroll/PayrollValidator.h>
 #include <velquin/payroll/ServiceFeatures.h>
@@ -115,7 +116,7 @@ FormParam CDashPayLiabScheduler::OnGetOffsets(const FormMessage& /*message*/) {
         return -1;
     }
     FormMgrSetObjColor(m_hFormMgr, kMessageText,
-                       {GetLumoColor(LumoColor::Text), GetLumoColor(LumoColor::Window)});
+                       {GetLumoColor(LumoColor::Text), GetLumoColor(LumoColor::Panel)});
     ZeroTotal(m_hFormMgr);
     return result;
 }
@@ -168,6 +169,11 @@ void CDashPayLiabScheduler::OnAddNotification() {
 }
 
 void CDashPayLiabScheduler::OnRemoveNotification() { s_liabListChangedNotifier.reset(); }
+
+FormParam CDashPayLiabScheduler::OnHeaderClick(const FormMessage& message) {
+    DashboardClientPane::OnHeaderClick(message);
+    return 0;
+}
 
 FormObjId CDashPayLiabScheduler::OnDoubleClick(FormObjId id) {
     if (id != SchedLiabListCtrl::kListObject) return 0;
@@ -222,6 +228,7 @@ void CDashPayLiabScheduler::DoScheduledLiabPayNow() {
 
     VelPLock lock;
     if (!lock.LockFeature(nullptr, /*showMessage=*/true)) return;
+    CheckForPayrollOverflowError();
     const CAccnt account = ChoosePayingAccount();
     if (!account.IsValid()) return;
 

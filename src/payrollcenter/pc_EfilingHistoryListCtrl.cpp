@@ -40,7 +40,8 @@ Util::TString FormAndAgency(RecordNumber formTemplateId) {
     return Util::FormatString("%s (%s)", rulesForm.GetName().c_str(), agency.GetName().c_str());
 }
 
-std::vector<EfilingHistoryRow> ReadEfilings() {
+/// Its log line says that it comes from `where`.
+std::vector<EfilingHistoryRow> ReadEfilings(Util::SourceLocation where) {
     std::vector<VelPayrollTaxForm> forms;
     VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(forms);
     std::vector<EFP::AuditTimestampRec> stamps;
@@ -48,8 +49,8 @@ std::vector<EfilingHistoryRow> ReadEfilings() {
     for (const VelPayrollTaxForm& form : forms) stamps.push_back({form.GetRecordId()});
     const int received = EFP::EFPAuditTrail::GetAuditTrailTimestamps(stamps, EFP::EFPHistoryType::Filing);
     if (received != static_cast<int>(forms.size()))
-        Util::Log(kLog)("E-Filing date stamps: Expected <%d>, Received <%d>.", static_cast<int>(forms.size()),
-                        received);
+        Util::Log(kLog, where)("E-Filing date stamps: Expected <%d>, Received <%d>.",
+                               static_cast<int>(forms.size()), received);
     LiabilityPayment::EFPStatusStringMap statusTexts;
     const Util::TString linkText = Util::LoadText(GetVelPInstance(), kLinkText);
     std::vector<EfilingHistoryRow> rows;
@@ -92,7 +93,9 @@ const EfilingHistoryListCtrl::Columns& EfilingHistoryListCtrl::GetColumns() cons
     return kColumns;
 }
 
-void EfilingHistoryListCtrl::PopulateEfilingHistoryVector() { Repopulate(ReadEfilings); }
+void EfilingHistoryListCtrl::PopulateEfilingHistoryVector() {
+    Repopulate([where = Util::SourceLocation::current()] { return ReadEfilings(where); });
+}
 
 FormParam EfilingHistoryListCtrl::OnCellClick(std::int32_t row, std::int32_t column) {
     const EfilingHistoryRow& filing = m_rows[row];

@@ -40,6 +40,9 @@ bool IsRejectedStatusText(const Util::TString& text) {
 }
 
 Util::TString FormatDueText(DateType32 due, DateType32 reference) {
+    // The null date is long past; a date that no calendar has is no day to count to.
+    const auto isImpossible = [](DateType32 date) { return !date.IsZero() && !LegalDate(date); };
+    if (isImpossible(due) || isImpossible(reference)) return {};
     if (due < reference) return "Overdue";
     if (due == reference) return "Due";
     if (due == DateAdd(reference, 1)) return "Tomorrow";

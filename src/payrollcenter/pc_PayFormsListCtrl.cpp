@@ -1,3 +1,4 @@
+#include <tamsel/payrollcenter/CDashPayForms.h>
 #include <tamsel/payrollcenter/PayFormsListCtrl.h>
 
 #include <velquin/base/Resources.h>
@@ -7,6 +8,7 @@
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/company/Users.h>
 #include <velquin/forms/FormMgr.h>
+#include <velquin/forms/SubForm.h>
 
 #include <algorithm>
 #include <cstring>
@@ -39,6 +41,13 @@ bool IsValidState(StateType state) {
 
 PayFormsListCtrl::PayFormsListCtrl()
     : RowList({kListObject, kColumnsResource, kSource}), m_userId(GetCurrentUser().GetUserID()) {}
+
+FormParam PayFormsListCtrl::ForwardFormsListMessage(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                                    FormObjId id, FormParam first, FormParam second) {
+    auto* pane =
+        dynamic_cast<CDashPayForms*>(static_cast<DashboardClientPane*>(SubFormGetRefConFromFormMgr(form)));
+    return pane ? pane->GetFormsList().HandleFormMessage({form, event, object, id, first, second}) : 0;
+}
 
 const PayFormsListCtrl::Columns& PayFormsListCtrl::GetColumns() const {
     static const Columns kColumns = {

@@ -1,6 +1,7 @@
 #include "frame/UsageEvents.h"
 #include "payrollcenter/pc_RecentChecks.h"
 
+#include <tamsel/payrollcenter/CDashPayHistory.h>
 #include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PayHistoryListCtrl.h>
 
@@ -15,6 +16,7 @@
 #include <velquin/forms/ExecuteCommand.h>
 #include <velquin/forms/Messages.h>
 #include <velquin/forms/Progress.h>
+#include <velquin/forms/SubForm.h>
 #include <velquin/payroll/ServiceFeatures.h>
 #include <velquin/payroll/ServiceGuide.h>
 #include <velquin/payroll/ServicePages.h>
@@ -36,6 +38,9 @@ constexpr Util::TextId kConfirmTitle{10100, 233};
 constexpr Util::TextId kRemoveQuestion{10100, 231};
 constexpr Util::TextId kNoDirectDeposit{10100, 234};
 constexpr Util::TextId kDirectDepositToSend{10100, 235};
+
+/// What the host files a standard report under once it has been reworked into another.
+constexpr std::int32_t kReworkedReportKind = 13;
 
 /// A direct deposit must reach the service this many business days before its pay date.
 constexpr int kSendLeadDays = 2;
@@ -177,6 +182,13 @@ bool TakeOffPrintQueue(TransPtrType id) {
 }  // namespace
 
 PayHistoryListCtrl::PayHistoryListCtrl() : RowList({kListObject, kColumnsResource, kSource}) {}
+
+FormParam PayHistoryListCtrl::UpdateMenuItems(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                              FormObjId id, FormParam first, FormParam second) {
+    auto* pane =
+        dynamic_cast<CDashPayHistory*>(static_cast<DashboardClientPane*>(SubFormGetRefConFromFormMgr(form)));
+    return pane ? pane->GetPayHistoryList().HandleFormMessage({form, event, object, id, first, second}) : 0;
+}
 
 const PayHistoryListCtrl::Columns& PayHistoryListCtrl::GetColumns() const {
     static const Columns kColumns = {
@@ -342,7 +354,13 @@ void PayHistoryListCtrl::ShowPaycheckDetailReport(const PayHistoryRow& row) cons
     for (const ColumnId shown : {Label, Date, Name, Number, PeriodBegin, PeriodEnd, Account, Amount})
         SetReportColumnPosition(definition, shown, ++position);
     definition->criteria.SetView(TViewBitset{TVIEW_PAYCHECK});
-    if (const auto properties = CReportProperties::Create(definition))
+    definition->reportKind = kReworkedReportKind;
+    definition->criteria.searchesPaychecks = true;
+    if (const auto properties = CReportProperties::Create(definition)) {
+        properties->SetShowsCompanyName(false);
+        properties->SetShowsDatePrepared(false);
+        properties->SetShowsReportNumber(false);
         properties->SetTitle("Paycheck Detail");
+    }
     RefreshReportToolbar(definition);
 }

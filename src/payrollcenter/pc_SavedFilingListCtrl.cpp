@@ -98,7 +98,7 @@ Util::TString GetSavedFilingPath(const Util::TString& name) {
 
 SavedFilingListCtrl::SavedFilingListCtrl()
     : RowList({kListObject, kColumnsResource, kSource, "", "pDrawInfo",
-               "(unsigned __int32)row < m_savedFilingRecords.size()"}) {}
+               "(unsigned __int32)row < m_rows.size()"}) {}
 
 const SavedFilingListCtrl::Columns& SavedFilingListCtrl::GetColumns() const {
     static const Columns kColumns = {

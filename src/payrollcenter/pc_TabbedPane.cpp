@@ -15,8 +15,10 @@ FormParam TabbedPane::SubTabProc(SubTabTag* tabs, SubTabMsgType message, FormObj
     return 0;
 }
 
-bool TabbedPane::OnGetSubFormProc(SubTabTag* /*tabs*/, FormObjId /*tabId*/, SubFormProcPtr* procedure) {
+bool TabbedPane::OnGetSubFormProc(SubTabTag* /*tabs*/, FormObjId tabId, SubFormProcPtr* procedure) {
     *procedure = PageProc;
+    for (const Page& page : GetPages())
+        if (page.tabId == tabId) *procedure = page.procedure;
     return true;
 }
 

@@ -37,6 +37,7 @@ namespace {
 
 constexpr FormObjId kStatus = PayrollDataSync::PayrollDataSyncForm::kStatus;
 constexpr FormObjId kFixButton = PayrollDataSync::PayrollDataSyncForm::kFixButton;
+constexpr FormObjId kOptionField = PayrollDataSync::PayrollDataSyncForm::kOptionField;
 
 /// A paycheck whose second line no longer hangs on its first, in a company whose restrictions support staff
 /// have suspended.
@@ -121,6 +122,8 @@ TEST_F(DataSyncTool, FindThenFixListsTheTransactionsAndShowsTheReportOnceClosed)
         EXPECT_THAT(window.Tabs(), testing::SizeIs(2));
         window.SelectTab("Damaged");
         EXPECT_FALSE(window.IsEnabled(kFixButton));
+        EXPECT_EQ(window.Object(kOptionField).kind, standin::ObjectKind::Choice);
+        EXPECT_FALSE(window.IsVisible(kOptionField));
         window.Click("Find");
         EXPECT_EQ(window.Text(kStatus), "These transactions are damaged. Fix removes them.");
         EXPECT_THAT(window.List().RowTexts(0),
@@ -268,6 +271,22 @@ TEST_F(DataSyncTool, VelhostRepairListsAndFixRemovesOnlyWhenConfirmed) {
 
     Sql("DROP TABLE es_liability_payment_header");
     EXPECT_EQ(RunVelhost(home, {"repair"}).exitCode, 1);
+}
+
+TEST_F(DataSyncTool, VelhostRepairOpensTheToolOnceTheWorkInHandIsDone) {
+    struct Earlier final : AppMsg {
+        void ProcessMsg() override { suspendedMeanwhile = PSRestrictionsPasswordManager::IsSuspended(); }
+        std::optional<bool>& suspendedMeanwhile;
+        explicit Earlier(std::optional<bool>& seen) : suspendedMeanwhile(seen) {}
+    };
+    std::optional<bool> suspendedWhenEarlierRan;
+    new Earlier(suspendedWhenEarlierRan);
+
+    velhost::RepairCommand().run(host, velhost::Arguments());
+
+    // It ran before the tool, which ends the suspension as it closes.
+    EXPECT_EQ(suspendedWhenEarlierRan, true);
+    EXPECT_FALSE(PSRestrictionsPasswordManager::IsSuspended());
 }
 
 TEST_F(DataSyncTool, VelhostRepairFailsWhenTheFixFails) {

@@ -305,6 +305,11 @@ TEST_F(ScheduledLiabilitiesTest, TheDumpListsWhatIsOwedAndWhatWasPaid) {
     ASSERT_NE(paid, lines.end());
     EXPECT_THAT(*(paid + 1), testing::MatchesRegex("PayDate: 04/30/2024 Targ: [0-9]+ PayItem: 0[0-9][0-9] "
                                                    "Name: Treasury Amount: -100.00 "));
+    for (const standin::LogLine& line : log.Lines()) {
+        if (line.event != Util::LogEvent::Dump) continue;
+        EXPECT_THAT(line.context.where.function_name(), testing::HasSubstr("FilingsAndPaymentsModel::Dump"))
+            << line.text;
+    }
 }
 
 TEST_F(ScheduledLiabilitiesTest, AnAdjustmentWhoseSignTurnsMovesBetweenOwedAndPaid) {

@@ -28,6 +28,10 @@ PayrollDataSync::PayrollDataSyncForm::DisplayPayDataSync()
 PaymentScheduleFactory::Create(LiabilityPayment::PaymentScheduleType)
 vtable for FilingsAndPaymentsModel
 vtable for CDashPayLiabScheduler
+CDashPayFormsHistory::EFilingSubFormProc(
+CDashPayLiabHistory::EPaymentsSubFormProc(
+PayFormsListCtrl::ForwardFormsListMessage(
+PayHistoryListCtrl::UpdateMenuItems(
 IAgencyAdapter::GetIsValid() const
 FileAndPayComFacade::m_instance
 WANTED

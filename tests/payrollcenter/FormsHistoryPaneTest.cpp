@@ -58,6 +58,15 @@ TEST_F(FormsHistoryPane, SaysWhyASavedFilingCannotBeOpened) {
     EXPECT_TRUE(user.notices.empty());
 }
 
+TEST_F(FormsHistoryPane, AClickBeyondTheLastSavedFilingIsReportedAndIgnored) {
+    SavedFilingListCtrl list;
+    const CellClickInfo cell{Saved::kFileName + 1};
+
+    EXPECT_EQ(list.FormMsgHandler(FormEvent::CellClick, 0, ToFormParam(&cell)), 0);
+    EXPECT_THAT(log.TakeFaults(), ElementsAre("(unsigned __int32)row < m_rows.size()"));
+    EXPECT_TRUE(user.warnings.empty());
+}
+
 TEST_F(FormsHistoryPane, MatchesAFormIdAsItIs) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"20240131_941.pdf", "941", true},      {"20240131_941.PDF", "941", true},
@@ -103,6 +112,21 @@ TEST_F(EFilings, ShowTheLastFiledFirstWithTheirLatestAnswer) {
                 ElementsAre("Submitted to Kestova", "Agency rejected", "Agency accepted"));
     EXPECT_THAT(form.List().ColumnTexts(EFiled::kPeriod)[0], "04/01/24 - 06/30/24");
     EXPECT_THAT(form.List().ColumnTexts(EFiled::kForm)[0], HasSubstr("941"));
+}
+
+TEST_F(EFilings, AreListedWhenTheAuditTrailLacksTheirTimeAndTheLoaderSaysSo) {
+    standin::SaveTaxForm({.name = "Form 940", .agency = "IRS", .status = "EFESubmit"});
+    const standin::FormDriver form = Show("e-filings");
+
+    EXPECT_THAT(form.List().ColumnTexts(EFiled::kStatus), testing::SizeIs(4));
+    const std::vector<std::string> texts = log.Texts();
+    const auto stamps = std::ranges::find(texts, "E-Filing date stamps: Expected <4>, Received <3>.");
+    ASSERT_NE(stamps, texts.end());
+    const standin::LogLine& line = log.Lines()[stamps - texts.begin()];
+    EXPECT_THAT(line.context.where.function_name(),
+                HasSubstr("EfilingHistoryListCtrl::PopulateEfilingHistoryVector"));
+    EXPECT_EQ(line.level, Util::LogLevel::Info);
+    EXPECT_EQ(line.event, Util::LogEvent::General);
 }
 
 TEST_F(EFilings, OpenTheirRejectionAndTheirHistory) {

@@ -4,6 +4,7 @@
 #include "support/PayrollTest.h"
 #include "support/Process.h"
 #include "support/SampleCompanyTest.h"
+#include "support/WatchedPane.h"
 
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
@@ -12,6 +13,7 @@
 #include <standin/company/Transactions.h>
 #include <standin/forms/FormScript.h>
 #include <standin/payroll/PayrollFormProcessor.h>
+#include <standin/payroll/TaxForms.h>
 #include <velquin/company/TransTag.h>
 #include <velquin/component/RulesEnums.h>
 #include <velquin/forms/FormWin.h>
@@ -119,6 +121,8 @@ TEST_F(LiabilitiesPane, TicksAddUpToTheTotalAndTheAmountOpensTheDetails) {
 TEST_F(LiabilitiesPane, PayingARowRecordsOneBalancedCheckForExactlyItsAmount) {
     const std::vector<std::string> before = Pane().List().RowTexts(3);
     EXPECT_EQ(Pay({3}), 1);
+    // Once the payroll is locked, the host says whether it has outgrown what it may do.
+    EXPECT_EQ(standin::PayrollOverflowChecks(), 1);
 
     const std::vector<TransTag> checks = LiabilityChecks();
     ASSERT_EQ(checks.size(), 1U);
@@ -186,6 +190,17 @@ TEST_F(LiabilitiesPane, NothingTickedIsSaidAndNothingIsWritten) {
     Pane().Click(kPay);
     EXPECT_THAT(user.warnings, ElementsAre("You must first select an item from the list."));
     EXPECT_TRUE(LiabilityChecks().empty());
+    EXPECT_EQ(standin::PayrollOverflowChecks(), 0);
+}
+
+TEST_F(LiabilitiesPane, AHeaderClickSortsAndAnswersZeroAndTheMessageLiesOnThePanel) {
+    CDashPayLiabScheduler pane;
+    const WatchedPane watched(pane);
+    watched.Form().ClickHeader(Column::kAmount);
+    EXPECT_EQ(watched.AnswerTo(FormEvent::HeaderClick), 0);
+    EXPECT_EQ(watched.Form().List().sort.columnId, Column::kAmount + 1);
+    EXPECT_EQ(watched.Form().Object(102).colors,
+              (FormColors{GetLumoColor(LumoColor::Text), GetLumoColor(LumoColor::Panel)}));
 }
 
 TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {

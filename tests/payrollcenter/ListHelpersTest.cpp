@@ -19,6 +19,12 @@ TEST_F(ListHelpersTest, SaysHowFarOffADateIs) {
         EXPECT_EQ(FormatDueText(DateAdd(reference, days), reference), text);
     EXPECT_TRUE(IsStatusText(FormatDueText(reference, reference), RowStatus::Due));
     EXPECT_TRUE(IsStatusText(FormatDueText(NullDate(), reference), RowStatus::Overdue));
+
+    // A date that no calendar has is not due at all.
+    for (const DateType32 impossible :
+         {CreateDate(32, 3, 2024), CreateDate(0, 4, 2024), CreateDate(1, 0, 2025)})
+        EXPECT_EQ(FormatDueText(impossible, reference), "") << impossible.Packed();
+    EXPECT_EQ(FormatDueText(reference, CreateDate(30, 2, 2024)), "");
 }
 
 TEST_F(ListHelpersTest, FillsPlacesByTheirDigitsAndOnlyOnce) {

@@ -7,6 +7,7 @@
 #include <standin/base/ClockControl.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/payroll/Subscription.h>
+#include <standin/reports/Report.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -127,20 +128,30 @@ TEST_F(PayrollHistoryPane, LeadsFromTheStatusToPrintingAndFromThePaidAmountToThe
     EXPECT_THAT(user.notices,
                 ElementsAre("Velquin would open the window that prints paychecks for Checking."));
     ASSERT_THAT(user.reports, SizeIs(1));
-    EXPECT_THAT(user.reports[0].header.at(0).c_str(), HasSubstr("Paycheck Detail"));
+    // Only the title and the dates head it.
+    EXPECT_THAT(user.reports[0].header, ElementsAre("Paycheck Detail", testing::_));
     EXPECT_THAT(user.reports[0].rows, testing::Not(testing::IsEmpty()));
+    const ReportDefTag* report = standin::NewestReportDefinition();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->reportKind, 13);
+    EXPECT_TRUE(report->criteria.searchesPaychecks);
 }
 
 TEST_F(PayrollHistoryPane, IsOverdueFromTheSecondBusinessDayBeforeADirectDepositPayDate) {
     standin::SaveSubscription(standin::PaidSubscription());
     // A Wednesday: the direct deposits must go out by Monday.
     Record("2024-06-12"_date, "1000", false, /*directDeposit=*/true);
+    // The status and its icon count from the pay date, not from the end of the pay period before it.
     using enum PayrollCenter::Status;
-    const std::pair<DateType32, PayrollCenter::Status> cases[] = {
-        {"2024-06-07"_date, NothingPressing}, {"2024-06-10"_date, Due}, {"2024-06-11"_date, Overdue}};
-    for (const auto& [today, status] : cases) {
+    const std::tuple<DateType32, PayrollCenter::Status, StatusIcon> cases[] = {
+        {"2024-06-07"_date, NothingPressing, StatusIcon::None},
+        {"2024-06-10"_date, Due, StatusIcon::Attention},
+        {"2024-06-11"_date, Overdue, StatusIcon::Overdue}};
+    for (const auto& [today, status, icon] : cases) {
         standin::SetClock(today);
         EXPECT_EQ(Show().UpdateStatus(), status) << DateToIsoString(today).c_str();
+        EXPECT_EQ(Show().Form().List().rows.at(0)[Column::kStatus].icon, icon)
+            << DateToIsoString(today).c_str();
         host.ClosePane();
     }
     EXPECT_THAT(Texts(Column::kStatus), ElementsAre("To Send"));

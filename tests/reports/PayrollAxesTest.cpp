@@ -4,6 +4,8 @@
 #include <tamsel/reports.h>
 
 #include <standin/reports/ReportCatalog.h>
+#include <velquin/company/CName.h>
+#include <velquin/company/EdListViewIter.h>
 
 namespace {
 
@@ -154,8 +156,12 @@ TEST_F(PayrollAxes, ItemsByNameCanDoWithoutTheRowForNoName) {
     EXPECT_EQ(Build(CreateYtdEmpPItemAxis, {.flags = AxisDefTag::kWithoutNoNameRow}).nodes.front().childCount,
               2U);
 
+    user.progress.clear();
     NodeTreeTag tree = Build(CreateYtdEmpPItemAxis);
     EXPECT_EQ(tree.nodes.front().childCount, 3U);
+    // The progress counts the names of the list, whether or not the row for no name follows them.
+    ASSERT_FALSE(user.progress.empty());
+    EXPECT_EQ(user.progress.front().steps, EdListViewIter<CName>(GetNameListPtr()).GetTotal());
     const auto zoom = [&](RecordNumber name) {
         const TargType line({.transactionName = name, .payItem = dues});
         TCritEditTag criteria;

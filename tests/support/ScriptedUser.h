@@ -20,6 +20,9 @@ public:
     /// Fails the test: a window that is expected belongs to a standin::FormScript.
     void Operate(const standin::FormDriver& window) override;
     void ShowReport(const standin::ReportTable& report) override { reports.push_back(report); }
+    void ShowProgress(const standin::Progress* shown) override {
+        if (shown) progress.push_back(*shown);
+    }
 
     /// For the next questions. A question without an answer fails the test.
     std::deque<bool> answers;
@@ -32,6 +35,8 @@ public:
     std::vector<std::string> questions;
     /// A report window shows its report in standin::ProcessAppMessages.
     std::vector<standin::ReportTable> reports;
+    /// Each state of a progress display, as it was shown.
+    std::vector<standin::Progress> progress;
 
 private:
     standin::User* m_previous;

@@ -20,6 +20,8 @@ public:
     /// The objects of the damaged-transactions tab that the person at the tool works with.
     static constexpr FormObjId kFixButton = 129;
     static constexpr FormObjId kStatus = 130;
+    /// The tab's option, which its layout keeps hidden.
+    static constexpr FormObjId kOptionField = 131;
 
     PayrollDataSyncForm();
     PayrollDataSyncForm(const PayrollDataSyncForm&) = delete;

@@ -13,6 +13,12 @@ public:
     static constexpr FormObjId kEFilingTab = 11455;
     static constexpr FormObjId kSavedFilingsTab = 11456;
 
+    // The procedures of the two pages.
+    static FormParam EFilingSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
+                                        FormParam first, FormParam second);
+    static FormParam SavedFilingSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                            FormObjId id, FormParam first, FormParam second);
+
     DashboardPaneType GetType() const override { return DashboardPaneType::FormsHistory; }
     FormParam OnGetOffsets(const FormMessage& message) override;
     bool OnInitSubForm(SubTabTag* tabs, FormObjId tabId, SubFormTag* page) override;

@@ -39,6 +39,7 @@ public:
     void OnNotify(const CNotifyPayrollSvcStatusChange* /*change*/) override;
 
     const PayHistoryListCtrl& GetPayHistoryList() const { return m_list; }
+    PayHistoryListCtrl& GetPayHistoryList() { return m_list; }
 
 private:
     PayrollCenterList* GetList() override { return &m_list; }

@@ -19,6 +19,12 @@ public:
 
     CDashPayLiabHistory();
 
+    // The procedures of the two pages.
+    static FormParam AllPaymentsSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                            FormObjId id, FormParam first, FormParam second);
+    static FormParam EPaymentsSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
+                                          FormParam first, FormParam second);
+
     PayrollCenter::Status GetStatus() const { return m_allPayments.GetStatus(); }
     void UpdateStatus() { m_allPayments.GetPayrollSentState(); }
     void Notify() const { m_allPayments.Notify(); }

@@ -39,6 +39,8 @@ public:
     void OnAddNotification() override;
     void OnRemoveNotification() override;
     FormParam OnGetOffsets(const FormMessage& message) override;
+    /// Sorts the list, and answers 0.
+    FormParam OnHeaderClick(const FormMessage& message) override;
     FormObjId OnDoubleClick(FormObjId id) override;
 
     static CDashPayLiabScheduler* pCDashPayLiabScheduler;

@@ -19,7 +19,8 @@ inline bool IsToPrintStatusText(const Util::TString& text) { return IsStatusText
 inline bool IsUnsentStatusText(const Util::TString& text) { return IsStatusText(text, RowStatus::ToSend); }
 TAMSEL_API bool IsRejectedStatusText(const Util::TString& text);
 
-/// How far off a date is: "Overdue", "Due", "Tomorrow", "3 Days", ... "> 6 Months".
+/// How far off a date is: "Overdue", "Due", "Tomorrow", "3 Days", ... "> 6 Months". Empty when either date
+/// is impossible, such as 31 April; the null date is overdue.
 TAMSEL_API Util::TString FormatDueText(DateType32 due, DateType32 reference);
 
 /// Draws nothing for a status that asks for nothing.

@@ -36,6 +36,10 @@ public:
     /// Null while no row is selected.
     const PayrollFormInfo* GetSelectedForm() const { return SelectedRow(); }
 
+    /// The list's share of the tax-forms pane's procedure, for the events that the pane leaves to it.
+    static FormParam ForwardFormsListMessage(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                             FormObjId id, FormParam first, FormParam second);
+
 private:
     const Columns& GetColumns() const override;
     void DeleteFormA(std::size_t position, const PayrollFormInfo& form);

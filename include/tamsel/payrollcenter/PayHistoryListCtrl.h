@@ -49,6 +49,11 @@ public:
     /// The paychecks of the row, line by line.
     void ShowPaycheckDetailReport(const PayHistoryRow& row) const;
 
+    /// The list's share of the payroll-history pane's procedure, its menus included, for the events that the
+    /// pane leaves to it.
+    static FormParam UpdateMenuItems(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
+                                     FormParam first, FormParam second);
+
     FormParam FormMsgHandler(FormEvent event, FormParam first, FormParam second) override;
     void SetMenuState(const SetMenuStateTag& state) override;
     bool DoMenuCommand(MenuCommandId command, std::int32_t row) override;

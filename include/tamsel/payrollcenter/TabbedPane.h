@@ -11,7 +11,7 @@ public:
     static FormParam PageProc(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
                               FormParam first, FormParam second);
 
-    /// Answers whether the tab has a page.
+    /// Gives the procedure of the tab's page, or PageProc for a tab without one. Answers true.
     virtual bool OnGetSubFormProc(SubTabTag* tabs, FormObjId tabId, SubFormProcPtr* procedure);
     /// The position of the tab to show first.
     virtual std::int32_t OnGetStartTab(SubTabTag* /*tabs*/) { return 0; }
@@ -28,6 +28,8 @@ protected:
         FormObjId tabId;
         LayoutId layout;
         PayrollCenterList* list;
+        /// What the host is given for the page. Any other than PageProc hands its events on to PageProc.
+        SubFormProcPtr procedure = PageProc;
     };
 
     virtual std::vector<Page> GetPages() = 0;

@@ -2,6 +2,8 @@
 
 #include <tamsel/reports/PayrollAxes.h>
 
+#include <velquin/company/CName.h>
+#include <velquin/company/EdListViewIter.h>
 #include <velquin/company/TCritType.h>
 #include <velquin/company/TargType.h>
 #include <velquin/forms/Progress.h>
@@ -26,8 +28,10 @@ bool AddNames(NodeTreeTag* tree, NodeIndex top, const AxisDefTag& request) {
     return added;
 }
 
-bool AddItemsUnder(NodeTreeTag* tree, const std::vector<NodeIndex>& names) {
-    const CWorking working(GetVelWRptInstance(), static_cast<std::int32_t>(names.size()), kPreparingReport);
+/// `names` are the name nodes, and the row for no name if there is one.
+bool AddItemsUnder(NodeTreeTag* tree, const std::vector<NodeIndex>& names, EdListTag* nameList) {
+    const CWorking working(GetVelWRptInstance(), EdListViewIter<CName>(nameList).GetTotal(),
+                           kPreparingReport);
     const std::vector<CCPayItem> items = ItemsOf(EveryCategory());
     for (const NodeIndex name : names) {
         Percent();
@@ -41,7 +45,8 @@ bool AddItemsUnder(NodeTreeTag* tree, const std::vector<NodeIndex>& names) {
 bool CreateYtdEmpPItemAxis(NodeTreeTag* tree, const AxisDefTag* request) {
     tree->listType = EdListTypeType::Name;
     const NodeIndex top = AllocTotalNode(tree, kNoNode, AxisNodeTag::AllNames, {});
-    return top != kNoNode && AddNames(tree, top, *request) && AddItemsUnder(tree, tree->ChildrenOf(top)) &&
+    return top != kNoNode && AddNames(tree, top, *request) &&
+           AddItemsUnder(tree, tree->ChildrenOf(top), request->nameList) &&
            CompleteLookupByName(tree, GetPayItemListPtr());
 }
 

@@ -56,6 +56,17 @@ TEST_F(FOBinderTest, WithAGetterAloneItIsReadOnly) {
     binder.Unadvise(complete);
 }
 
+TEST_F(FOBinderTest, ABoundCallbackIsItsObjectAndMemberCalledThroughItsInvoker) {
+    using Setter = CBFunctor2wRet<const DateType32&, CBFunctor0, HRESULT>;
+    const Setter set(this, &FOBinderTest::Set);
+
+    EXPECT_EQ(set("2024-07-01"_date, complete), S_OK);
+    const auto invoke = &Setter::InvokeBoundCallback<FOBinderTest, decltype(&FOBinderTest::Set)>;
+    EXPECT_EQ(invoke(set, "2024-07-02"_date, complete), S_OK);
+    EXPECT_EQ(date, "2024-07-02"_date);
+    EXPECT_EQ(completions, 2);
+}
+
 TEST_F(FOBinderTest, ReportsMissingCallbacks) {
     const FOBinder<DateType32> binder({}, {}, {}, {this, &FOBinderTest::Advise});
 

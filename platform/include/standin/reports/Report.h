@@ -17,6 +17,9 @@ struct ReportOptions {
     const void* payload = nullptr;
 };
 
+/// The definition of the report window that opened last, or null while none is open.
+const ReportDefTag* NewestReportDefinition();
+
 /// A report that is open. What fails throws std::runtime_error, with one line for the user.
 class Report {
 public:

@@ -14,7 +14,7 @@ public:
     template <class Object, class Member>
     requires std::is_member_function_pointer_v<Member> CBFunctor(Object* object, Member member)
         : m_object(const_cast<std::remove_const_t<Object>*>(object)),
-          m_invoker(&InvokeFunctorCallback<Object, Member>) {
+          m_invoker(&InvokeBoundCallback<Object, Member>) {
         static_assert(sizeof member <= sizeof m_function);
         std::memcpy(&m_function, &member, sizeof member);
     }
@@ -29,20 +29,22 @@ public:
         return m_object == other.m_object && m_function == other.m_function;
     }
 
+    /// The invoker of a callback made of an object and one of its members: calls the member on the object
+    /// with the arguments given. A callback among them is passed by value, so the member gets a copy of its
+    /// own.
+    template <class Object, class Member>
+    static Result InvokeBoundCallback(const CBFunctor& callback, Parameters... arguments) {
+        Member member{};
+        std::memcpy(&member, &callback.m_function, sizeof member);
+        return (static_cast<Object*>(callback.m_object)->*member)(arguments...);
+    }
+
 private:
     struct Function {
         void (*code)();
         unsigned char adjustment[16];
         bool operator==(const Function&) const = default;
     };
-
-    // A callback among the arguments is passed by value, so the function gets a copy of its own.
-    template <class Object, class Member>
-    static Result InvokeFunctorCallback(const CBFunctor& callback, Parameters... arguments) {
-        Member member{};
-        std::memcpy(&member, &callback.m_function, sizeof member);
-        return (static_cast<Object*>(callback.m_object)->*member)(arguments...);
-    }
 
     static Result InvokeFunction(const CBFunctor& callback, Parameters... arguments) {
         return reinterpret_cast<Result (*)(Parameters...)>(callback.m_function.code)(arguments...);

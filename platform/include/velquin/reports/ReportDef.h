@@ -80,6 +80,9 @@ struct ReportDefTag {
     std::int32_t basis = 0;
     std::int32_t detailStyle = 0;
     ReportKind kind = ReportKind::Transactions;
+    /// The host's own grouping of the report, beside `kind`; a report that its opener has reworked says so
+    /// here.
+    std::int32_t reportKind = 0;
     std::int16_t subColumnStyle = 0;
     /// The report that a row opens.
     ReportType drillDown = ReportType::None;

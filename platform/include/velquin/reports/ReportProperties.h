@@ -20,6 +20,10 @@ public:
 
     PropertiesKind GetKind() const { return m_kind; }
     void SetTitle(const Util::TString& title);
+    // The parts of the header besides the title and the dates.
+    void SetShowsCompanyName(bool shows);
+    void SetShowsDatePrepared(bool shows);
+    void SetShowsReportNumber(bool shows);
 
 private:
     ReportDefTag& m_definition;

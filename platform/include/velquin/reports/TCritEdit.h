@@ -98,6 +98,7 @@ struct TCritEditTag {
     LineDetail detail = LineDetail::AllLines;
     bool searchesWages = false;
     bool searchesLiabilities = false;
+    bool searchesPaychecks = false;
 
     ReportDates paidThrough;
     /// Empty for any amount.
