@@ -95,7 +95,8 @@ void DescribeEmployee(SqlRun& sql, std::int32_t transaction, BadTransactionType&
     record.m_employeeName = hasEmployee ? name : "N/A";
 }
 
-/// Every lookup starts from cleared host variables, so that no value of the transaction before shows.
+/// Every lookup starts from cleared host variables, so that no value of the transaction before shows, and a
+/// lookup that fails leaves its value empty.
 BadTransactionType Describe(SqlRun& sql, std::int32_t transaction) {
     BadTransactionType record;
     DescribeEmployee(sql, transaction, record);

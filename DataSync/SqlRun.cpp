@@ -10,14 +10,10 @@ bool SqlRun::Perform(DBMgr::IDBFileMgr* fileMgr, const Util::SourceContext& cont
     if (!area) return false;
 
     try {
-        SqlRun run(*area);
+        SqlRun run(*area, transaction, context);
         statements(run);
         return true;
-    } catch (const StatementFailed&) {
-        char message[512];
-        const auto answer =
-            DBMgr::DBManager::ErrorHandler(context, area->sqlcode, sqlerror_message(area, message));
-        if (answer == DBMgr::ErrorHandlerCodes::Rollback) transaction.Rollback();
+    } catch (const RunEnded&) {
         transaction.Abandon();
         return false;
     }
@@ -33,9 +29,14 @@ void SqlRun::Execute(const char* statement, std::int32_t id) {
     Check();
 }
 
+// A value that cannot be read is shown empty, and the transaction is still described and removed. A file at
+// fault has undone the transaction already, so nothing after it could be done.
 bool SqlRun::Select(const char* statement, std::int32_t id, const HostVariable& output) {
     dbpp_prepare_exec_drop(&m_area, statement, id, &output);
-    return Check() && !(output.indicator && *output.indicator == kSqlNull);
+    if (m_area.sqlcode >= 0)
+        return m_area.sqlcode != kSqlNotFound && !(output.indicator && *output.indicator == kSqlNull);
+    if (!Report()) throw RunEnded();
+    return false;
 }
 
 void SqlRun::ForEachId(const char* cursor, const char* select,
@@ -64,9 +65,21 @@ void SqlRun::Commit() {
     Check();
 }
 
-bool SqlRun::Check() const {
-    if (m_area.sqlcode < 0) throw StatementFailed();
+bool SqlRun::Check() {
+    if (m_area.sqlcode < 0) {
+        Report();
+        throw RunEnded();
+    }
     return m_area.sqlcode != kSqlNotFound;
+}
+
+bool SqlRun::Report() {
+    char message[512];
+    const auto answer =
+        DBMgr::DBManager::ErrorHandler(m_context, m_area.sqlcode, sqlerror_message(&m_area, message));
+    if (answer == DBMgr::ErrorHandlerCodes::Continue) return true;
+    m_transaction.Rollback();
+    return false;
 }
 
 }  // namespace PayrollDataSync

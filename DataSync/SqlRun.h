@@ -22,8 +22,10 @@ struct Nullable {
     std::int16_t indicator = 0;
 };
 
-/// Embedded-SQL statements in one database transaction. The first that fails ends the run: it is reported to
-/// the host's error handler, nothing after it runs, and what was not committed is undone.
+/// Embedded-SQL statements in one database transaction. Every statement that fails is reported to the host's
+/// error handler. A lookup that fails is one value that cannot be read: it answers that there was no row, and
+/// the run goes on. Any other failure ends the run: nothing after it runs, and what was not committed is
+/// undone.
 class SqlRun {
 public:
     /// Answers whether `statements` ran to their end. `context` names the caller to the error handler.
@@ -33,21 +35,28 @@ public:
     void Execute(const char* statements);
     /// `id` is the value of the statement's one host variable.
     void Execute(const char* statement, std::int32_t id);
-    /// Answers whether there was a row whose value is not NULL.
+    /// A lookup: answers whether there was a row whose value is not NULL. When it fails, `output` keeps what
+    /// it had.
     bool Select(const char* statement, std::int32_t id, const HostVariable& output);
     /// Visits the ids of a cursor over one column, but its NULLs.
     void ForEachId(const char* cursor, const char* select, const std::function<void(std::int32_t)>& visit);
     void Commit();
 
 private:
-    struct StatementFailed {};
+    struct RunEnded {};
 
-    explicit SqlRun(SQLCA& area) : m_area(area) {}
+    SqlRun(SQLCA& area, DBMgr::DMTransaction& transaction, const Util::SourceContext& context)
+        : m_area(area), m_transaction(transaction), m_context(context) {}
 
-    /// Throws StatementFailed, so that no caller can overlook a failure. Answers whether there was a row.
-    bool Check() const;
+    /// Throws RunEnded on a failure, so that no caller can overlook one. Answers whether there was a row.
+    bool Check();
+    /// Tells the error handler of the failure. Answers whether the transaction is still whole: when the
+    /// handler finds the file at fault, it is undone.
+    bool Report();
 
     SQLCA& m_area;
+    DBMgr::DMTransaction& m_transaction;
+    const Util::SourceContext& m_context;
 };
 
 }  // namespace PayrollDataSync

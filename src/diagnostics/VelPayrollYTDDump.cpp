@@ -9,7 +9,6 @@
 #include <velquin/payroll/YearToDate.h>
 
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -62,18 +61,16 @@ void ForEachNameAndYear(const std::vector<std::int32_t>& years,
         for (const CName& name : Employees()) visit(name, year);
 }
 
+/// An empty figure is zero, as the stores count it.
 Util::TString TableMoney(const BalType& amount) {
-    if (amount.IsEmpty()) return "--  ";
-    if (amount.IsZero()) return "0.00";
+    if (amount.IsEmpty() || amount.IsZero()) return "0.00";
     return Money2Str(amount);
 }
 
-/// The sum of the quarters that have figures; none when no quarter has any.
 Util::TString YearTotal(const std::array<BalType, kQuartersInYear>& quarters) {
-    std::optional<BalType> total;
-    for (const BalType& quarter : quarters)
-        if (!quarter.IsEmpty()) total = BalAdd(total.value_or(BalType::Compose(0)), quarter);
-    return total ? TableMoney(*total) : "--  ";
+    BalType total;
+    for (const BalType& quarter : quarters) BalAddPtr(&total, quarter);
+    return TableMoney(total);
 }
 
 Util::TString QuarterLabel(int quarter) { return Util::FormatString("  Q%c  ", '1' + quarter); }

@@ -139,10 +139,10 @@ bool CPayRaiseCalcHelper::LoadPayChkDataFromDB(ItemLines& items, std::int32_t em
     query.SetStatement(kEmployee, SelectOp::Equal, std::int64_t{employee});
     query.SetStatement(kPayrollItem, SelectOp::In, m_payItemIdList.c_str());
     query.SetStatement(kTransactionId, SelectOp::Equal, DQE::Paycheck::kTransactionId);
+    // A paycheck belongs to the range of its pay date, whatever period it pays, as for the employees above.
     if (!m_fromDate.IsZero()) {
         query.SetStatement(kDate, SelectOp::AtLeast, m_fromDate);
         query.SetStatement(kDate, SelectOp::AtMost, m_toDate);
-        query.SetStatement(DQE::Paycheck::kPeriodEnd, SelectOp::AtLeast, m_fromDate);
     }
     for (const DQE::FieldId field :
          {DQE::Paycheck::kPeriodBegin, DQE::Paycheck::kPeriodEnd, DQE::Line::kDate})

@@ -24,11 +24,11 @@ bool StateRetirementCalcHelper::GenerateStateRetirementData(DateType32 from, Dat
     m_from = from;
     m_to = to;
 
-    GetAllActiveEmployeeID();
-    GetAllActiveEmployeeName();
+    GetAllEmployeeID();
+    GetAllEmployeeName();
     FindStatePayrollItems(report);
     if (!m_foundPayItem) return false;
-    for (const RecordNumber employee : m_activeEmployees) LoadPayChkDataFromDB(employee);
+    for (const RecordNumber employee : m_employees) LoadPayChkDataFromDB(employee);
     return true;
 }
 
@@ -37,23 +37,24 @@ void StateRetirementCalcHelper::LoadStateCodes(ReportType report) {
     m_stateCodes = {codes.begin(), codes.end()};
 }
 
-void StateRetirementCalcHelper::GetAllActiveEmployeeID() {
-    m_activeEmployees.clear();
+// An employee who has left, and has been made inactive since, still contributed in the periods he worked.
+void StateRetirementCalcHelper::GetAllEmployeeID() {
+    m_employees.clear();
     DQEWrapper query;
-    query.SetTrans(DQE::Table::ActiveEmployees);
-    query.SetSelect(DQE::ActiveEmployee::kId);
-    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllActiveEmployeeID");
-    for (const DQE::IDBResultSetRow& row : query.Rows()) m_activeEmployees.insert(row.GetInt(0));
+    query.SetTrans(DQE::Table::Employees);
+    query.SetSelect(DQE::Employee::kId);
+    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllEmployeeID");
+    for (const DQE::IDBResultSetRow& row : query.Rows()) m_employees.insert(row.GetInt(0));
 }
 
-void StateRetirementCalcHelper::GetAllActiveEmployeeName() {
+void StateRetirementCalcHelper::GetAllEmployeeName() {
     m_employeeTexts.clear();
     DQEWrapper query;
     query.SetTrans(DQE::Table::Employees);
     for (const DQE::FieldId field : {DQE::Employee::kId, DQE::Employee::kLastName, DQE::Employee::kFirstName,
                                      DQE::Employee::kAccountNumber})
         query.SetSelect(field);
-    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllActiveEmployeeName");
+    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllEmployeeName");
     for (const DQE::IDBResultSetRow& row : query.Rows())
         m_employeeTexts[row.GetInt(0)] = {row.GetString(2), row.GetString(1), row.GetString(3)};
 }
@@ -90,11 +91,11 @@ void StateRetirementCalcHelper::LoadPayChkDataFromDB(RecordNumber employee) {
     }
     query.SetStatement(kEmployee, SelectOp::Equal, std::int64_t{employee});
     query.SetStatement(kTransactionId, SelectOp::Equal, DQE::Paycheck::kTransactionId);
-    // Without a first day, the lines of every day.
+    // A line counts in the range of its date, whatever period its paycheck pays, so that the reports of
+    // consecutive ranges add up to the report of them all. Without a first day, the lines of every day.
     if (!m_from.IsZero()) {
         query.SetStatement(kDate, SelectOp::AtLeast, m_from);
         query.SetStatement(kDate, SelectOp::AtMost, m_to);
-        query.SetStatement(DQE::Paycheck::kPeriodEnd, SelectOp::AtLeast, m_from);
     }
     if (query.DoQuery().Failed())
         return Util::Log(kLog)("Unable to load paycheck data in LoadPayChkDataFromDB");

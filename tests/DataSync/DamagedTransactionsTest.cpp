@@ -14,11 +14,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <map>
 #include <set>
 
 using PayrollDataSync::BadTransactionType;
+using testing::Contains;
 using testing::Each;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 using Type = BadTransactionType::Type;
@@ -33,10 +37,10 @@ std::string Format(std::string text, const std::vector<std::string>& values) {
 
 std::string Text(std::int64_t number) { return std::to_string(number); }
 
-/// Refuses the step of that position, counted from 0.
-void FailStep(std::size_t failing) {
+/// Refuses every step that begins with `statement`.
+void FailSteps(std::string statement) {
     standin::SetEmbeddedSqlGate(
-        [failing, count = std::size_t{0}](std::string_view) mutable { return count++ != failing; });
+        [statement = std::move(statement)](std::string_view step) { return !step.starts_with(statement); });
 }
 
 /// The sample company, with four chains broken as plain SQL would break them: a printed paycheck, a
@@ -94,6 +98,12 @@ protected:
     }
 
     std::int64_t Id(const std::string& select) const { return std::stoll(Sql(select).at(0)); }
+
+    /// Of a damaged transaction, in `expected`.
+    std::size_t IndexOf(std::int64_t id) const {
+        const std::int64_t ids[] = {printed, deposited, liability, headerless};
+        return std::ranges::find(ids, id) - std::begin(ids);
+    }
 
     /// What the file says of a transaction, before it is damaged.
     BadTransactionType Expected(std::int64_t id) const {
@@ -220,27 +230,99 @@ TEST_F(DamagedCompany, ARecordIsAppendedToThoseTheCallerHas) {
     EXPECT_EQ(found.size(), 1 + expected.size());
 }
 
-TEST_F(DamagedCompany, EveryFailedStepEndsTheRunAndLeavesTheCompanyAsItWas) {
+// A fix is refused its commit as well, so that the company stays damaged for the next step.
+TEST_F(DamagedCompany, AFailedLookupIsPassedOverAndAnyOtherFailedStepEndsTheRunAndUndoesIt) {
     const auto before = Rows();
     for (const bool fixing : {false, true}) {
-        const std::size_t steps = StepCount(fixing);
+        // The DROP after the commit is never reached.
+        const std::size_t steps = fixing ? StepCount(fixing) - 1 : StepCount(fixing);
         ASSERT_GT(steps, 30);
         for (std::size_t failing = 0; failing < steps; ++failing) {
             SCOPED_TRACE(Format("{} failing step {}", {fixing ? "fix" : "find", Text(failing)}));
             log.Clear();
-            FailStep(failing);
+            std::vector<std::string> seen;
+            standin::SetEmbeddedSqlGate([&](std::string_view step) {
+                seen.emplace_back(step);
+                return seen.size() - 1 != failing && step != "COMMIT";
+            });
             std::vector<BadTransactionType> records;
 
             const bool succeeded = fixing ? Fix(records) : Find(records);
             standin::SetEmbeddedSqlGate({});
 
-            if (fixing && failing + 1 == steps) break;  // the DROP after the commit
-            EXPECT_FALSE(succeeded);
+            ASSERT_GT(seen.size(), failing);
+            EXPECT_THAT(log.Texts(), Contains(HasSubstr("it was refused in: " + seen[failing])));
             EXPECT_THAT(records, Each(Field(&BadTransactionType::m_isDeleted, false)));
-            EXPECT_THAT(log.Texts(), testing::Contains(testing::HasSubstr("it was refused")));
             EXPECT_EQ(Rows(), before);
+            if (seen[failing].starts_with("SELECT ")) {
+                EXPECT_EQ(succeeded, !fixing);
+                EXPECT_EQ(seen.back(), fixing ? "COMMIT" : "DROP TABLE numbers");
+                EXPECT_EQ(records.size(), expected.size());
+            } else {
+                EXPECT_FALSE(succeeded);
+                EXPECT_EQ(seen.size(), failing + 1) << "nothing runs after " << seen[failing];
+            }
         }
     }
+}
+
+TEST_F(DamagedCompany, AFailedLookupLeavesItsValueEmpty) {
+    using Change = std::function<void(BadTransactionType&)>;
+    struct Case {
+        const char* statement;
+        std::map<std::int64_t, Change> changes;
+    };
+    const Change noName = [](BadTransactionType& record) { record.m_employeeName = ""; };
+    const Change noEmployee = [](BadTransactionType& record) {
+        record.m_type = Type::LiabilityPayment;
+        record.m_employeeName = "N/A";
+    };
+    const Change noDate = [](BadTransactionType& record) { record.m_date = ""; };
+    const Change noCheckNumber = [](BadTransactionType& record) { record.m_checkNumber = ""; };
+    const Change noAmount = [](BadTransactionType& record) { record.m_amount = ""; };
+    const Change noDirectDepositAmount = [](BadTransactionType& record) {
+        record.m_isDirectDeposit = false;
+        record.m_checkNumber = "To Print";
+        record.m_amount = "";
+    };
+    // A transaction that the paychecks do not have is looked up among the liability payments all the same.
+    const Case cases[] = {
+        {"SELECT name FROM abmc_employee", {{printed, noName}, {deposited, noName}}},
+        {"SELECT employee_id FROM", {{printed, noEmployee}, {deposited, noEmployee}}},
+        {"SELECT transaction_date FROM es_paycheck_header", {{printed, noDate}, {deposited, noDate}}},
+        {"SELECT doc_num FROM es_liability_payment_header", {{liability, noCheckNumber}}},
+        {"SELECT -(amount_amt) FROM es_paycheck_lineitem",
+         {{printed, noAmount}, {deposited, noDirectDepositAmount}, {headerless, noAmount}}},
+    };
+    const auto before = Rows();
+    for (const auto& [statement, changes] : cases) {
+        SCOPED_TRACE(statement);
+        log.Clear();
+        std::vector<BadTransactionType> described = expected;
+        for (const auto& [id, change] : changes) change(described[IndexOf(id)]);
+        FailSteps(statement);
+        std::vector<BadTransactionType> found;
+
+        EXPECT_TRUE(Find(found));
+        standin::SetEmbeddedSqlGate({});
+        EXPECT_THAT(found, UnorderedElementsAreArray(described));
+        EXPECT_THAT(log.Texts(), Contains(HasSubstr("it was refused in: " + std::string(statement))));
+        EXPECT_EQ(Rows(), before);
+    }
+}
+
+TEST_F(DamagedCompany, FixRemovesTheDamagedTransactionsWhoseEmployeesCannotBeNamed) {
+    const auto others = Rows(damaged);
+    std::vector<BadTransactionType> described = Deleted(expected);
+    for (BadTransactionType& record : described)
+        if (record.m_type == Type::Paycheck) record.m_employeeName = "";
+    FailSteps("SELECT name FROM abmc_employee");
+    std::vector<BadTransactionType> removed;
+
+    EXPECT_TRUE(Fix(removed));
+    standin::SetEmbeddedSqlGate({});
+    EXPECT_THAT(removed, UnorderedElementsAreArray(described));
+    EXPECT_EQ(Rows(), others);
 }
 
 TEST_F(DamagedCompany, OnceTheCommitIsThroughTheAnswerIsTrue) {

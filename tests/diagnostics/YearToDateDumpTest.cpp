@@ -97,22 +97,38 @@ TEST_F(YearToDateStores, ADumpThatCannotBeWrittenFailsAndTheOtherIsNotRun) {
     EXPECT_FALSE(home.Has("logs/velp_ytd_blob_dump.log"));
 }
 
-TEST_F(YearToDateStores, TheTablesShowEverySlotAndMarkQuartersWithoutFigures) {
+TEST_F(YearToDateStores, TheTablesShowEverySlotAndZeroForAQuarterWithoutFigures) {
     Sql("INSERT INTO payroll_ytd_ref VALUES (3, 2024, 7); INSERT INTO payroll_ytd_list VALUES (7, 0, " +
         std::to_string(salary) + ", 1, 10000000, 5000000, 0), (7, 0, " + std::to_string(salary) +
         ", 2, 0, NULL, NULL)");
 
     DumpYTDInfo();
-    DumpYTDSchemaInfo();
     const auto lines = log.Texts();
     EXPECT_EQ(std::ranges::count(lines, " |    0 |      0 |"), 99);
     EXPECT_EQ(std::ranges::count(lines, " | 2024 |      7 |"), 1);
     EXPECT_THAT(lines,
                 Contains("YTD       12/31/2024       50.00        0.00      100.00                 Salary"));
     EXPECT_THAT(lines, Contains("  QTD   Q1                 50.00        0.00      100.00"));
-    EXPECT_THAT(lines, Contains("  QTD   Q2                  --          --          0.00"));
-    EXPECT_THAT(lines, Contains("  QTD   Q3                  --          --          --  "));
-    EXPECT_THAT(lines, Contains("No Payroll YTD Years data exist in YTD Schema"));
+    EXPECT_THAT(lines, Contains("  QTD   Q2                  0.00        0.00        0.00"));
+    EXPECT_THAT(lines, Contains("  QTD   Q3                  0.00        0.00        0.00"));
+    EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("--"))));
+}
+
+TEST_F(YearToDateStores, TheSchemaTableShowsZeroForAQuarterWithoutFigures) {
+    DumpYTDSchemaInfo();
+    EXPECT_THAT(log.Texts(), Contains("No Payroll YTD Years data exist in YTD Schema"));
+
+    log.Clear();
+    Sql("INSERT INTO payroll_ytd VALUES (2024, 0, " + std::to_string(salary) + ", 0, 0, 10000000, 0, 0, 0)");
+    DumpYTDSchemaInfo();
+    const auto lines = log.Texts();
+    EXPECT_THAT(
+        lines,
+        Contains("YTD       12/31/2024        0.00        0.00      100.00        0.00                 "
+                 "Salary"));
+    EXPECT_THAT(lines, Contains("  QTD   Q1                  0.00        0.00      100.00        0.00"));
+    EXPECT_THAT(lines, Contains("  QTD   Q4                  0.00        0.00        0.00        0.00"));
+    EXPECT_THAT(lines, Not(Contains(testing::HasSubstr("--"))));
 }
 
 }  // namespace

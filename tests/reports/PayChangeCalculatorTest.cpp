@@ -23,6 +23,8 @@ struct Check {
     DateType32 periodBegin;
     DateType32 periodEnd;
     std::vector<Pay> lines;
+    /// The day after the period, when not set.
+    DateType32 payDate;
 };
 
 class PayChangeCalculator : public PayrollTest {
@@ -37,11 +39,11 @@ protected:
         return bonus;
     }
 
-    /// Records the checks, each paid on the day after its period, and answers their lines' ids in order.
+    /// Records the checks and answers their lines' ids in order.
     std::vector<TransPtrType> Record(const std::vector<Check>& checks) const {
         std::vector<TransPtrType> lines;
-        for (const auto& [begin, end, pays] : checks) {
-            standin::Paycheck paycheck = MakePaycheck(DateAdd(end, 1), {});
+        for (const auto& [begin, end, pays, payDate] : checks) {
+            standin::Paycheck paycheck = MakePaycheck(payDate.IsZero() ? DateAdd(end, 1) : payDate, {});
             paycheck.periodBegin = begin;
             paycheck.periodEnd = end;
             for (const auto& [item, rate, amount] : pays) {
@@ -64,8 +66,8 @@ protected:
 
     /// Of each line: whether its paycheck is reported, the previous rate, the current rate, the change and
     /// the comment.
-    static std::vector<std::string> Rows(const std::vector<TransPtrType>& lines) {
-        EXPECT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(NullDate(), NullDate()));
+    static std::vector<std::string> Rows(const std::vector<TransPtrType>& lines, DateRange range = {}) {
+        EXPECT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(range.from, range.to));
         std::vector<std::string> rows;
         for (const TransPtrType line : lines) {
             const TargType target(line, TVIEW_PAYCHECK);
@@ -148,7 +150,7 @@ TEST_F(PayChangeCalculator, ComparesEachRateWithTheConfirmedOneBefore) {
     }
 }
 
-TEST_F(PayChangeCalculator, LeavesOutPeriodsOfNoFrequencyAndPaychecksForEarlierPeriods) {
+TEST_F(PayChangeCalculator, LeavesOutPeriodsOfNoFrequency) {
     // A quarter, 32 days, 33 days and two weeks.
     const std::vector<TransPtrType> lines = Record({{Day(1, 1), Day(31), {{"hourly", "21"}}},
                                                     {Day(1, 4), Day(3, 5), {{"hourly", "20"}}},
@@ -156,11 +158,55 @@ TEST_F(PayChangeCalculator, LeavesOutPeriodsOfNoFrequencyAndPaychecksForEarlierP
                                                     {Day(7, 6), Day(20, 6), {{"hourly", "23"}}}});
     EXPECT_THAT(Rows(lines), ElementsAre(std::string("+-|21.00|-|") + kBaseline, "+21.00|20.00|-4.76%|",
                                          " |||", "+20.00|23.00|15.00%|"));
+}
 
-    // The first check was paid on 1 April, for a period that ended before the range.
-    ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(Day(1, 4), Day(30, 6)));
-    EXPECT_EQ(CPayRaiseCalcHelper::GetPreviousRate(lines[0]), "");
-    EXPECT_EQ(CPayRaiseCalcHelper::GetPreviousRate(lines[1]), "-");
+TEST_F(PayChangeCalculator, APaycheckBelongsToTheRangeOfItsPayDate) {
+    // Paid on 5 September for the last two weeks of August, as a raise.
+    const std::vector<TransPtrType> lines =
+        Record({{Day(20, 7), Day(2, 8), {{"hourly", "30.13"}}},
+                {Day(17, 8), Day(30, 8), {{"hourly", "31.03"}}, Day(5, 9)},
+                {Day(31, 8), Day(13, 9), {{"hourly", "31.03"}}}});
+    const std::string baseline = std::string("-|31.03|-|") + kBaseline;
+    EXPECT_THAT(Rows(lines, {Day(1, 7), Day(31, 8)}),
+                ElementsAre(std::string("+-|30.13|-|") + kBaseline, " |||", " |||"));
+    EXPECT_THAT(Rows(lines, {Day(1, 9), Day(31, 12)}),
+                ElementsAre(" |||", "+" + baseline, " 31.03|31.03|0.00%|"));
+    EXPECT_THAT(
+        Rows(lines, {Day(1, 7), Day(31, 12)}),
+        ElementsAre(std::string("+-|30.13|-|") + kBaseline, "+30.13|31.03|2.99%|", " 31.03|31.03|0.00%|"));
+}
+
+// Consecutive windows hold each line once, each in the window of its pay date, as the whole range does.
+TEST_F(PayChangeCalculator, OnRandomPaychecksEachLineHasItsRowInTheMonthOfItsPayDate) {
+    std::mt19937 random(20260615);  // NOLINT(cert-msc51-cpp): the same cases every time
+    std::vector<Check> checks;
+    for (int count = 0; count < 40; ++count) {
+        const DateType32 begin = DateAdd(Day(1, 1), static_cast<std::int32_t>(random() % 150));
+        const DateType32 end = DateAdd(begin, static_cast<std::int32_t>(random() % 20));
+        checks.push_back({begin,
+                          end,
+                          {{"hourly", random() % 2 ? "20" : "22"}},
+                          DateAdd(end, static_cast<std::int32_t>(random() % 8))});
+    }
+    const std::vector<TransPtrType> lines = Record(checks);
+    const auto hasRow = [](TransPtrType line) {
+        return !CPayRaiseCalcHelper::GetPreviousRate(line).IsEmpty();
+    };
+    ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(Day(1, 1), Day(31, 12)));
+    ASSERT_EQ(std::ranges::count_if(lines, hasRow), lines.size());
+
+    std::map<TransPtrType, int> windowsOf;
+    for (int month = 1; month <= 12; ++month) {
+        const DateRange window{Day(1, month), Day(DaysInMonth(month, 2024), month)};
+        ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(window.from, window.to));
+        for (const TransPtrType line : lines) {
+            if (!hasRow(line)) continue;
+            EXPECT_TRUE(DateInRange(TargType(line, TVIEW_PAYCHECK).GetDate(), window)) << line;
+            ++windowsOf[line];
+        }
+    }
+    EXPECT_EQ(windowsOf.size(), lines.size());
+    for (const auto& [line, windows] : windowsOf) EXPECT_EQ(windows, 1) << line;
 }
 
 TEST_F(PayChangeCalculator, ASalaryIsComparedAsAYearsPay) {

@@ -3,6 +3,8 @@
 
 #include <standin/reports/ReportCatalog.h>
 
+#include <functional>
+
 namespace {
 
 using standin::ReportRow;
@@ -13,10 +15,28 @@ const std::string kInRange = " BETWEEN '2023-08-10' AND '2024-05-20'";
 class SampleReports : public SampleCompanyTest {
 protected:
     /// Of a query for one sum of stored amounts, which must not be zero.
-    BalType SumBySql(const std::string& query) const {
+    BalType SumBySql(const std::string& query, bool mayBeZero = false) const {
         const BalType sum = BalType::Compose(std::stoll(Sql(query).at(0)), 5);
-        EXPECT_FALSE(sum.IsZero()) << query;
+        EXPECT_TRUE(mayBeZero || !sum.IsZero()) << query;
         return sum;
+    }
+
+    /// What the sample's state retirement report says was contributed, zero when it has no row.
+    static BalType Contribution(DateRange window) {
+        const standin::ReportTable report = RunReport(ReportType{427}, window);
+        if (std::ranges::count(report.rows, ReportRow::Kind::Detail, &ReportRow::kind) == 0)
+            return BalType::Compose(0);
+        return FigureOf(report, "Total", "Contribution");
+    }
+
+    /// The state's retirement lines of paychecks dated in the window, whatever period they pay.
+    BalType Contributions(DateRange window, bool mayBeZero = false) const {
+        return SumBySql(
+            "SELECT ifnull(SUM(amount_amt), 0) FROM es_paycheck_lineitem JOIN payroll_item USING "
+            "(payroll_item_id) WHERE state_code = 'CALSAV' AND transaction_date BETWEEN '" +
+                std::string(DateToIsoString(window.from).View()) + "' AND '" +
+                std::string(DateToIsoString(window.to).View()) + "'",
+            mayBeZero);
     }
 
     BalType PaycheckLines(const std::string& condition) const {
@@ -67,13 +87,37 @@ TEST_F(SampleReports, TheLiabilityBalancesAgreeWithPlainSql) {
 TEST_F(SampleReports, AStatesRetirementTotalAgreesWithPlainSql) {
     const auto report = RunReport(ReportType{427}, kRange);
     EXPECT_EQ(std::ranges::count(report.rows, ReportRow::Kind::Detail, &ReportRow::kind), 1);
-    EXPECT_EQ(
-        FigureOf(report, "Total", "Contribution"),
-        BalNegate(SumBySql("SELECT SUM(amount_amt) FROM es_paycheck_lineitem line JOIN payroll_item USING "
-                           "(payroll_item_id) JOIN es_paycheck_header paycheck USING (transaction_id) WHERE "
-                           "state_code = 'CALSAV' AND paycheck.period_end_date >= '2023-08-10' AND "
-                           "line.transaction_date" +
-                           kInRange)));
+    EXPECT_EQ(FigureOf(report, "Total", "Contribution"), BalNegate(Contributions(kRange)));
+}
+
+// An employer who files by month or by quarter must report, over the year, what he withheld over the year.
+TEST_F(SampleReports, AStatesRetirementWindowsAddUpToTheirWholeRange) {
+    struct Case {
+        const char* name;
+        std::function<DateType32(DateType32)> nextWindow;
+    };
+    const Case cases[] = {
+        {"months", [](DateType32 day) { return MonthToDate(DateToMonth(day) + 1, PeriodDay::First); }},
+        {"quarters", [](DateType32 day) { return QuarterToDate(DateToQuarter(day) + 1, PeriodDay::First); }},
+        {"two weeks", [](DateType32 day) { return DateAdd(day, 14); }},
+        {"ten days", [](DateType32 day) { return DateAdd(day, 10); }},
+    };
+    const BalType whole = Contribution(kRange);
+    EXPECT_EQ(whole, BalNegate(Contributions(kRange)));
+    for (const auto& [name, nextWindow] : cases) {
+        SCOPED_TRACE(name);
+        BalType sum = BalType::Compose(0);
+        int windows = 0;
+        for (DateType32 from = kRange.from; from <= kRange.to; from = nextWindow(from), ++windows) {
+            const DateRange window{from, std::min(DateSub(nextWindow(from), 1), kRange.to)};
+            const BalType contribution = Contribution(window);
+            EXPECT_EQ(contribution, BalNegate(Contributions(window, /*mayBeZero=*/true)))
+                << DateToIsoString(window.from).View();
+            BalAddPtr(&sum, contribution);
+        }
+        EXPECT_GT(windows, 3);
+        EXPECT_EQ(sum, whole);
+    }
 }
 
 TEST_F(SampleReports, TheListingsAgreeWithPlainSql) {

@@ -19,11 +19,15 @@ protected:
         return AddItem(name, {.type = PayItemType::Deduction, .stateCode = code});
     }
 
-    /// The id of the paycheck's first line of savings, if it has one.
+    // The id of the paycheck's first line of savings, if it has one.
     TransPtrType Pay(DateType32 date, RecordNumber person, Lines savings) const {
         standin::Paycheck paycheck = MakePaycheck(date, {{salary, "1000"_usd}});
         paycheck.employee = person;
         for (const standin::ItemLine& line : savings) paycheck.lines.push_back(line);
+        return Record(paycheck);
+    }
+
+    TransPtrType Record(const standin::Paycheck& paycheck) const {
         const TransPtrType id = standin::Record(paycheck);
         const std::string first =
             Sql("SELECT MIN(target_id) FROM es_paycheck_lineitem JOIN payroll_item USING "
@@ -72,17 +76,38 @@ TEST_F(StateRetirement, TotalsWhatEachEmployeeSavedUnderEitherCode) {
     EXPECT_EQ(RowOf(ada), "Ada Moss  164.00") << "Without dates, every day counts";
 }
 
-TEST_F(StateRetirement, OnlyTheFirstItemOfACodeAndPaychecksForTheRangeCount) {
+TEST_F(StateRetirement, OnlyTheFirstItemOfACodeCounts) {
     const RecordNumber second = AddSavings("CalSavers (second)", "calsav");
     const TransPtrType ada = Pay("2024-05-03"_date, employee, {{calSavers, "-30"_usd}, {second, "-7"_usd}});
-    standin::Paycheck late = MakePaycheck("2024-05-02"_date, {{salary, "1000"_usd}, {calSavers, "-40"_usd}});
-    late.periodBegin = "2024-04-01"_date;
-    late.periodEnd = "2024-04-30"_date;
-    standin::Record(late);
 
     ASSERT_TRUE(
         StateReportFactory::GenerateStateRetirementReport("2024-05-01"_date, "2024-05-31"_date, kCalifornia));
     EXPECT_EQ(RowOf(ada), "Ada Moss  30.00");
+}
+
+TEST_F(StateRetirement, APaycheckCountsInTheRangeOfItsDateWhateverPeriodItPays) {
+    standin::Paycheck late = MakePaycheck("2024-05-02"_date, {{salary, "1000"_usd}, {calSavers, "-40"_usd}});
+    late.periodBegin = "2024-04-01"_date;
+    late.periodEnd = "2024-04-30"_date;
+    const TransPtrType key = Record(late);
+
+    ASSERT_TRUE(
+        StateReportFactory::GenerateStateRetirementReport("2024-04-01"_date, "2024-04-30"_date, kCalifornia));
+    EXPECT_EQ(RowOf(key), "   0.00");
+    ASSERT_TRUE(
+        StateReportFactory::GenerateStateRetirementReport("2024-05-01"_date, "2024-05-31"_date, kCalifornia));
+    EXPECT_EQ(RowOf(key), "Ada Moss  40.00");
+}
+
+TEST_F(StateRetirement, AnEmployeeMadeInactiveStillCountsForWhatHeSaved) {
+    const TransPtrType bo = Pay("2024-05-17"_date, other, {{calSavers, "-12.50"_usd}});
+    CName hidden(other);
+    hidden.SetIsHidden(true);
+    standin::SaveOrThrow(hidden);
+
+    ASSERT_TRUE(
+        StateReportFactory::GenerateStateRetirementReport("2024-05-01"_date, "2024-05-31"_date, kCalifornia));
+    EXPECT_EQ(RowOf(bo), "Bo Lind E-2 12.50");
 }
 
 TEST_F(StateRetirement, AStateWithoutItsItemHasNoRows) {

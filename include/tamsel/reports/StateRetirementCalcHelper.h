@@ -35,13 +35,14 @@ private:
     };
 
     void LoadStateCodes(ReportType report);
-    void GetAllActiveEmployeeID();
-    void GetAllActiveEmployeeName();
+    void GetAllEmployeeID();
+    void GetAllEmployeeName();
     void FindStatePayrollItems(ReportType report);
     void LoadPayChkDataFromDB(RecordNumber employee);
     const EmployeeTexts* TextsOf(TransPtrType key) const;
 
-    std::set<RecordNumber> m_activeEmployees;
+    /// Inactive ones too.
+    std::set<RecordNumber> m_employees;
     std::map<RecordNumber, EmployeeTexts> m_employeeTexts;
     bool m_foundPayItem = false;
     DateType32 m_from;
