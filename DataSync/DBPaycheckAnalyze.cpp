@@ -79,7 +79,9 @@ constexpr std::string_view kDirectDepositAmount = "0.00000";
 template <class Value>
 Nullable<Value> LookUp(SqlRun& sql, const Lookup& lookup, std::int32_t transaction) {
     Nullable<Value> result;
-    if (!sql.Select(lookup.ofPaycheck, transaction, result.Describe()))
+    // Transaction ids are unique across both families, so the liability payments are asked even when the
+    // paychecks could not be: the answer cannot be another transaction's.
+    if (sql.Select(lookup.ofPaycheck, transaction, result.Describe()) != SqlRun::Lookup::Found)
         sql.Select(lookup.ofLiabilityPayment, transaction, result.Describe());
     return result;
 }
@@ -87,12 +89,15 @@ Nullable<Value> LookUp(SqlRun& sql, const Lookup& lookup, std::int32_t transacti
 void DescribeEmployee(SqlRun& sql, std::int32_t transaction, BadTransactionType& record) {
     Nullable<std::int32_t> employee;
     NameText name = "";
-    const bool hasEmployee = sql.Select(kEmployeeId, transaction, employee.Describe()) && employee.value != 0;
+    const SqlRun::Lookup found = sql.Select(kEmployeeId, transaction, employee.Describe());
+    const bool hasEmployee = found == SqlRun::Lookup::Found && employee.value != 0;
     if (hasEmployee) sql.Select(kEmployeeName, employee.value, {std::span<char>(name)});
 
     record.m_type =
         hasEmployee ? BadTransactionType::Type::Paycheck : BadTransactionType::Type::LiabilityPayment;
-    record.m_employeeName = hasEmployee ? name : "N/A";
+    // "N/A" says that the transaction has no employee; a lookup that failed says nothing, so the name is
+    // left empty.
+    record.m_employeeName = hasEmployee || found == SqlRun::Lookup::Failed ? name : "N/A";
 }
 
 /// Every lookup starts from cleared host variables, so that no value of the transaction before shows, and a

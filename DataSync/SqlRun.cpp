@@ -31,12 +31,14 @@ void SqlRun::Execute(const char* statement, std::int32_t id) {
 
 // A value that cannot be read is shown empty, and the transaction is still described and removed. A file at
 // fault has undone the transaction already, so nothing after it could be done.
-bool SqlRun::Select(const char* statement, std::int32_t id, const HostVariable& output) {
+SqlRun::Lookup SqlRun::Select(const char* statement, std::int32_t id, const HostVariable& output) {
     dbpp_prepare_exec_drop(&m_area, statement, id, &output);
-    if (m_area.sqlcode >= 0)
-        return m_area.sqlcode != kSqlNotFound && !(output.indicator && *output.indicator == kSqlNull);
+    if (m_area.sqlcode >= 0) {
+        const bool isNull = output.indicator && *output.indicator == kSqlNull;
+        return m_area.sqlcode == kSqlNotFound || isNull ? Lookup::NotFound : Lookup::Found;
+    }
     if (!Report()) throw RunEnded();
-    return false;
+    return Lookup::Failed;
 }
 
 void SqlRun::ForEachId(const char* cursor, const char* select,

@@ -23,9 +23,9 @@ struct Nullable {
 };
 
 /// Embedded-SQL statements in one database transaction. Every statement that fails is reported to the host's
-/// error handler. A lookup that fails is one value that cannot be read: it answers that there was no row, and
-/// the run goes on. Any other failure ends the run: nothing after it runs, and what was not committed is
-/// undone.
+/// error handler. A lookup that fails through its own statement is one value that cannot be read: it answers
+/// so, and the run goes on. A lookup that finds the file at fault, and any other failure, ends the run:
+/// nothing after it runs, and what was not committed is undone.
 class SqlRun {
 public:
     /// Answers whether `statements` ran to their end. `context` names the caller to the error handler.
@@ -35,9 +35,10 @@ public:
     void Execute(const char* statements);
     /// `id` is the value of the statement's one host variable.
     void Execute(const char* statement, std::int32_t id);
-    /// A lookup: answers whether there was a row whose value is not NULL. When it fails, `output` keeps what
-    /// it had.
-    bool Select(const char* statement, std::int32_t id, const HostVariable& output);
+    enum class Lookup { Found, NotFound, Failed };
+    /// A lookup: Found when there was a row whose value is not NULL. When it fails, `output` keeps what it
+    /// had.
+    Lookup Select(const char* statement, std::int32_t id, const HostVariable& output);
     /// Visits the ids of a cursor over one column, but its NULLs.
     void ForEachId(const char* cursor, const char* select, const std::function<void(std::int32_t)>& visit);
     void Commit();

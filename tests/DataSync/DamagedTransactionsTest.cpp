@@ -275,7 +275,7 @@ TEST_F(DamagedCompany, AFailedLookupLeavesItsValueEmpty) {
     const Change noName = [](BadTransactionType& record) { record.m_employeeName = ""; };
     const Change noEmployee = [](BadTransactionType& record) {
         record.m_type = Type::LiabilityPayment;
-        record.m_employeeName = "N/A";
+        record.m_employeeName = "";
     };
     const Change noDate = [](BadTransactionType& record) { record.m_date = ""; };
     const Change noCheckNumber = [](BadTransactionType& record) { record.m_checkNumber = ""; };
@@ -288,7 +288,8 @@ TEST_F(DamagedCompany, AFailedLookupLeavesItsValueEmpty) {
     // A transaction that the paychecks do not have is looked up among the liability payments all the same.
     const Case cases[] = {
         {"SELECT name FROM abmc_employee", {{printed, noName}, {deposited, noName}}},
-        {"SELECT employee_id FROM", {{printed, noEmployee}, {deposited, noEmployee}}},
+        {"SELECT employee_id FROM",
+         {{printed, noEmployee}, {deposited, noEmployee}, {liability, noEmployee}, {headerless, noEmployee}}},
         {"SELECT transaction_date FROM es_paycheck_header", {{printed, noDate}, {deposited, noDate}}},
         {"SELECT doc_num FROM es_liability_payment_header", {{liability, noCheckNumber}}},
         {"SELECT -(amount_amt) FROM es_paycheck_lineitem",
