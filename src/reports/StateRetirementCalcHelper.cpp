@@ -24,8 +24,8 @@ bool StateRetirementCalcHelper::GenerateStateRetirementData(DateType32 from, Dat
     m_from = from;
     m_to = to;
 
-    GetAllEmployeeID();
-    GetAllEmployeeName();
+    GetAllActiveEmployeeID();
+    GetAllActiveEmployeeName();
     FindStatePayrollItems(report);
     if (!m_foundPayItem) return false;
     for (const RecordNumber employee : m_employees) LoadPayChkDataFromDB(employee);
@@ -37,24 +37,25 @@ void StateRetirementCalcHelper::LoadStateCodes(ReportType report) {
     m_stateCodes = {codes.begin(), codes.end()};
 }
 
-// An employee who has left, and has been made inactive since, still contributed in the periods he worked.
-void StateRetirementCalcHelper::GetAllEmployeeID() {
+// Every employee, despite the name: one who has left, and has been made inactive since, still contributed in
+// the periods he worked.
+void StateRetirementCalcHelper::GetAllActiveEmployeeID() {
     m_employees.clear();
     DQEWrapper query;
     query.SetTrans(DQE::Table::Employees);
     query.SetSelect(DQE::Employee::kId);
-    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllEmployeeID");
+    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllActiveEmployeeID");
     for (const DQE::IDBResultSetRow& row : query.Rows()) m_employees.insert(row.GetInt(0));
 }
 
-void StateRetirementCalcHelper::GetAllEmployeeName() {
+void StateRetirementCalcHelper::GetAllActiveEmployeeName() {
     m_employeeTexts.clear();
     DQEWrapper query;
     query.SetTrans(DQE::Table::Employees);
     for (const DQE::FieldId field : {DQE::Employee::kId, DQE::Employee::kLastName, DQE::Employee::kFirstName,
                                      DQE::Employee::kAccountNumber})
         query.SetSelect(field);
-    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllEmployeeName");
+    if (query.DoQuery().Failed()) return Util::Log(kLog)("DQE query failed in GetAllActiveEmployeeName");
     for (const DQE::IDBResultSetRow& row : query.Rows())
         m_employeeTexts[row.GetInt(0)] = {row.GetString(2), row.GetString(1), row.GetString(3)};
 }

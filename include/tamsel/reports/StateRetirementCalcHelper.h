@@ -35,8 +35,8 @@ private:
     };
 
     void LoadStateCodes(ReportType report);
-    void GetAllEmployeeID();
-    void GetAllEmployeeName();
+    void GetAllActiveEmployeeID();
+    void GetAllActiveEmployeeName();
     void FindStatePayrollItems(ReportType report);
     void LoadPayChkDataFromDB(RecordNumber employee);
     const EmployeeTexts* TextsOf(TransPtrType key) const;
