@@ -172,7 +172,8 @@ TransPtrType TakeIds(std::size_t count) {
     Sql inUse(kHighestInUse);
     inUse.Step();
     const std::int64_t last = std::max(counter.Get<std::int64_t>(0), inUse.Get<std::int64_t>(0));
-    constexpr std::int64_t kLargest = std::numeric_limits<TransPtrType>::max();
+    // Embedded SQL reads an id into a signed 32-bit host variable, so no id may be larger than that holds.
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
     if (last > kLargest - static_cast<std::int64_t>(count))
         throw std::runtime_error("The company file has no ids left for new transactions.");
     Sql("UPDATE es_id_sequence SET last_id = ?", last + static_cast<std::int64_t>(count)).Run();

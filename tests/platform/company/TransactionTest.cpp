@@ -147,14 +147,15 @@ TEST_F(Transaction, ANewIdIsNeverOneInUseAndAlwaysFitsTheHostsIds) {
     Sql("UPDATE es_id_sequence SET last_id = 1");
     EXPECT_EQ(standin::Record(check), highest + 1);
 
-    // A check takes three ids: its own and its two lines'. These are the last that the host's ids can hold.
-    Sql("UPDATE es_id_sequence SET last_id = 4294967292");
+    // A check takes three ids: its own and its two lines'. These are the last that every reader of the host's
+    // ids can hold, embedded SQL's signed integers too.
+    Sql("UPDATE es_id_sequence SET last_id = 2147483644");
     const TransTag last = Read(standin::Record(check), TVIEW_LIABCHECK);
-    EXPECT_EQ(last.GetMaster().GetRecNum(), 4294967293U);
-    EXPECT_EQ(last.Targets().back().GetRecNum(), 4294967295U);
+    EXPECT_EQ(last.GetMaster().GetRecNum(), 2147483645U);
+    EXPECT_EQ(last.Targets().back().GetRecNum(), 2147483647U);
 
     const auto linesBefore = Sql("SELECT * FROM es_liability_payment_lineitem");
-    for (const char* counter : {"4294967295", "9223372036854775807", "1"}) {
+    for (const char* counter : {"2147483647", "4294967295", "9223372036854775807", "1"}) {
         Sql(std::string("UPDATE es_id_sequence SET last_id = ") + counter);
         TransTag refused = standin::ToTransaction(check);
         EXPECT_THAT(standin::RecordTransaction(refused).Reason(),
