@@ -134,9 +134,13 @@ HRESULT ComplianceDataHelper::Validate(std::vector<VelComplianceItemSettingGroup
     }
     if (!valid) return result;
 
+    // From here on too, what could not be checked is not valid.
     std::vector<Util::TString> domains;
     result = GetDomainsForExport(domains);
-    if (FAILED(result)) return result;
+    if (FAILED(result)) {
+        valid = false;
+        return result;
+    }
     // A failed check does not stop the walk, and no later success may hide it.
     HRESULT firstFailure = S_OK;
     for (const Util::TString& domain : domains) {
@@ -157,7 +161,11 @@ HRESULT ComplianceDataHelper::Validate(std::vector<VelComplianceItemSettingGroup
             break;
         }
     }
-    return FAILED(firstFailure) ? firstFailure : result;
+    if (FAILED(firstFailure)) {
+        valid = false;
+        return firstFailure;
+    }
+    return result;
 }
 
 HRESULT ComplianceDataHelper::GetDomainsForExport(std::vector<Util::TString>& domains) {

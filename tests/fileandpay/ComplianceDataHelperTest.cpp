@@ -120,11 +120,23 @@ TEST_F(ComplianceDataHelperTest, AnExportedDomainThatLacksASettingMakesTheWholeI
 TEST_F(ComplianceDataHelperTest, AFailedCheckIsNotHiddenByALaterOne) {
     // The rules know no such jurisdiction, so the first domain's check fails; the second's succeeds.
     std::vector<VelComplianceItemSettingGroup> groups = {Group("CALSAVERS", "XX", {})};
+    valid = true;
     EXPECT_EQ(ComplianceDataHelper::Validate(groups, valid, employee, false), E_INVALIDARG);
+    EXPECT_FALSE(valid);
     EXPECT_THAT(
         log.Texts(),
         ElementsAre(
             "Failed when calling raw_GetAnyMissingComplianceSettings: \"The parameter is incorrect.\""));
+}
+
+TEST_F(ComplianceDataHelperTest, AListWhoseExportedDomainsCannotBeHadIsNotValid) {
+    ComFaults faults;
+    faults.Fail("raw_GetComplianceDomainCount", E_ACCESSDENIED);
+    std::vector<VelComplianceItemSettingGroup> groups = {
+        Group("CALSAVERS", "CA", {Setting("ParticipationStatus", "ENROLLED")})};
+    valid = true;
+    EXPECT_EQ(ComplianceDataHelper::Validate(groups, valid, employee, false), E_ACCESSDENIED);
+    EXPECT_FALSE(valid);
 }
 
 TEST_F(ComplianceDataHelperTest, AValidationThatFailedIsNeverValidWhateverItsState) {
