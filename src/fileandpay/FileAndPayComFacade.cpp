@@ -134,8 +134,8 @@ IComplianceRulesInfoAdapter* FileAndPayComFacade::ComplianceRulesInfoAdapterInst
 }
 
 void FileAndPayComFacade::InitializeAllComObjects() {
-    CoInitialize();
-    ++m_adapters->comStarts;
+    // Only a start that succeeded is ended again.
+    if (SUCCEEDED(CoInitialize())) ++m_adapters->comStarts;
     RulesInfoAdapterInstance();
     PaymentRulesInfo2AdapterInstance();
     FormRulesInfoAdapterInstance();
