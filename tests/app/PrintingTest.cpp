@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace velhost {
 namespace {
 
@@ -28,6 +30,21 @@ TEST(PrintingTest, QuotesCsvFieldsThatNeedIt) {
 TEST(PrintingTest, TurnsMarkupIntoPlainText) {
     EXPECT_EQ(WithoutMarkup("<b>Due</b><BR>1 < 2:<ul><li>A &amp;lt; B</li></ul>"),
               "Due\n1 < 2:\n  - A &lt; B\n");
+}
+
+TEST(PrintingTest, DecodesCharacterReferencesIntoTheCodePage) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"&#220;ber &#xDC;ber &#XdC;ber",
+         "\xDC"
+         "ber \xDC"
+         "ber \xDC"
+         "ber"},
+        {"&#8364; &#39;", "\x80 '"},
+        {"&#x4E2D;", "?"},
+        // Not references: they stay as they are.
+        {"&#; &#x; &#12 &#-5; &#0; &#x110000; &#1a;", "&#; &#x; &#12 &#-5; &#0; &#x110000; &#1a;"},
+    };
+    for (const auto& [markup, plain] : kCases) EXPECT_EQ(WithoutMarkup(markup), plain) << markup;
 }
 
 }  // namespace
