@@ -298,6 +298,10 @@ std::int64_t TokenOf(const Util::TString& text) { return WholeNumber<std::int64_
 
 }  // namespace
 
+void WithholdCredentials() {
+    for (const CredentialSetting& setting : kCredentialSettings) unsetenv(setting.variable);
+}
+
 std::set<TransPtrType> RecordedLiabilityPayments() {
     TCritType criteria;
     criteria.SetView(kLiabilityPaymentViews);

@@ -16,6 +16,10 @@ class UpcomingPayment;
 
 namespace velhost {
 
+/// Takes the service credentials out of this process's environment, so that a program that it starts, which
+/// has no business with the service, never sees them. The gateway refuses this process's requests afterwards.
+void WithholdCredentials();
+
 /// The liability payments of the company file, by record number.
 std::set<TransPtrType> RecordedLiabilityPayments();
 /// Those that have been recorded since `before` was read.
