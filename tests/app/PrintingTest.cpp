@@ -1,3 +1,4 @@
+#include "app/Console.h"
 #include "app/Markup.h"
 #include "app/Table.h"
 
@@ -25,6 +26,16 @@ TEST(PrintingTest, AlignsByCharactersWithAmountsToTheRight) {
 TEST(PrintingTest, QuotesCsvFieldsThatNeedIt) {
     EXPECT_THAT(CsvLines(Payees()),
                 ElementsAre("Payee,Amount,Memo", R"(Renée,"1,200.00","a ""big"" one")", "Al,5.00,"));
+}
+
+TEST(PrintingTest, PrintsNoControlCharacterOfTheDataRaw) {
+    const Table forged{.columns = {{"Payee"}, {"Amount", true}},
+                       .rows = {{"Ada\nForged\x1B[2J", "5.00"}, {"Al\x9D", "1.00"}}};
+    EXPECT_THAT(AlignedLines(forged), ElementsAre("Payee               Amount",    //
+                                                  "------------------  ------",    //
+                                                  "Ada\\nForged\\x1B[2J    5.00",  //
+                                                  "Al\\x9D                1.00"));
+    EXPECT_EQ(ForConsole("Two\nlines\r\x1B]0;title\x07"), "Two\nlines\\r\\x1B]0;title\\x07");
 }
 
 TEST(PrintingTest, TurnsMarkupIntoPlainText) {
