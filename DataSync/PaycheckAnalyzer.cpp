@@ -1,5 +1,6 @@
 #include <tamsel/diagnostics/PaycheckAnalyzer.h>
 
+#include <velquin/base/CodePage.h>
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/base/Strings.h>
 #include <velquin/company/DBManager.h>
@@ -19,10 +20,17 @@ DBMgr::IDBFileMgr* ActiveFileMgr(Util::SourceLocation caller = Util::SourceLocat
     return fileMgr;
 }
 
+/// A field as the report shows it: as it is, but that a line break, a tab or a terminal's command in it is
+/// written out, so that a record stays one line of its columns.
+std::string Field(std::string_view text) {
+    return Util::Utf8ToAnsi(Util::EscapeControls(Util::AnsiToUtf8(text)));
+}
+
 Util::TString ReportLine(const BadTransactionType& record) {
     return Util::FormatString("%s,\t%s,\t\t%s,\t'%s',\t\t%s,\t%s\r\n", record.TypeName(),
-                              record.m_serviceId.c_str(), record.m_checkNumber.c_str(),
-                              record.m_employeeName.c_str(), record.m_date.c_str(), record.m_amount.c_str());
+                              Field(record.m_serviceId).c_str(), Field(record.m_checkNumber).c_str(),
+                              Field(record.m_employeeName).c_str(), Field(record.m_date).c_str(),
+                              Field(record.m_amount).c_str());
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ std::size_t CharacterCount(std::string_view utf8) {
 }
 
 std::string ForConsole(std::string_view text) {
-    return IsUtf8(text) ? std::string(text) : Util::AnsiToUtf8(text);
+    return Util::EscapeControls(IsUtf8(text) ? std::string(text) : Util::AnsiToUtf8(text), "\n");
 }
+
+std::string OneLineForConsole(std::string_view text) { return Util::EscapeControls(ForConsole(text)); }
 
 void PrintLine(std::string_view text) { std::cout << ForConsole(text) << '\n'; }
 

@@ -6,8 +6,13 @@
 
 namespace velhost {
 
-/// The application's Windows-1252 text as UTF-8. Text that is UTF-8 already, such as a path, stays.
+/// The application's Windows-1252 text as UTF-8. Text that is UTF-8 already, such as a path, stays. A control
+/// character but the line break, which may come with a name from the company file, is written out as an
+/// escape
+/// (`\t`, `\x1B`): none reaches the terminal.
 std::string ForConsole(std::string_view text);
+/// The same for one value, such as a cell, which a line break must not split either.
+std::string OneLineForConsole(std::string_view text);
 /// How many characters UTF-8 text shows, so that columns line up.
 std::size_t CharacterCount(std::string_view utf8);
 

@@ -5,7 +5,8 @@
 
 namespace velhost {
 
-/// A message's simple HTML as plain text. What is not one of its few tags stays as it is.
+/// A message's simple HTML as plain text, in the same code page. What is not one of its few tags or
+/// entities stays as it is.
 std::string WithoutMarkup(std::string_view text);
 
 }  // namespace velhost

@@ -16,7 +16,7 @@ std::vector<Table::Row> Grid(const Table& table) {
     grid.insert(grid.end(), table.rows.begin(), table.rows.end());
     for (Table::Row& row : grid) {
         row.resize(table.columns.size());
-        for (std::string& cell : row) cell = ForConsole(cell);
+        for (std::string& cell : row) cell = OneLineForConsole(cell);
     }
     return grid;
 }

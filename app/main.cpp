@@ -30,7 +30,9 @@ std::vector<Parameter> GlobalOptions() {
 
 Settings SettingsFrom(const Arguments& arguments) {
     const Settings defaults;
-    return {.home = arguments.Text("--home").value_or(defaults.home),
+    const std::string home = arguments.Text("--home").value_or(defaults.home);
+    if (home.empty()) throw UsageError("--home needs the name of a folder");
+    return {.home = home,
             .today = arguments.Date("--today"),
             .user = arguments.Text("--user").value_or(defaults.user),
             .csv = arguments.Has("--csv"),

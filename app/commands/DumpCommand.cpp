@@ -4,18 +4,42 @@
 #include <tamsel/diagnostics/DumpDataHelper.h>
 #include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
+#include <standin/base/LogSink.h>
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/company/EdList.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace velhost {
 namespace {
 
+/// The first error that is logged while it lives. A dump tells of a file that it cannot write in the log
+/// alone, as the host's file functions do.
+class FirstLoggedError {
+public:
+    FirstLoggedError()
+        : m_previous(standin::SetLogSink([this](const standin::LogLine& line) {
+              if (line.level >= Util::LogLevel::Error && !m_error) m_error = line.text;
+              if (m_previous) m_previous(line);
+          })) {}
+    FirstLoggedError(const FirstLoggedError&) = delete;
+    FirstLoggedError& operator=(const FirstLoggedError&) = delete;
+    ~FirstLoggedError() { standin::SetLogSink(std::move(m_previous)); }
+
+    const std::optional<std::string>& Error() const { return m_error; }
+
+private:
+    standin::LogSink m_previous;
+    std::optional<std::string> m_error;
+};
+
 /// Writes the helper's file and prints its path.
 void DumpThrough(DumpDataHelper& helper) {
+    const FirstLoggedError failure;
     helper.DumpData();
     if (helper.GetFilePath().IsEmpty()) throw Failure("there is nothing to dump");
+    if (failure.Error()) throw Failure("the dump is not written whole: " + *failure.Error());
     PrintLine(helper.GetFilePath().c_str());
 }
 

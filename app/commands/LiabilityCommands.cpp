@@ -10,8 +10,10 @@
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 
 #include <standin/forms/Drawn.h>
+#include <velquin/company/CLiabilityCheck.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +64,16 @@ int CountStillListed(const std::vector<Listed>& ticked, const standin::DrawnList
     return stillListed;
 }
 
+/// What the checks add up to, as the pane shows a total.
+std::string TotalOf(const std::set<TransPtrType>& checks) {
+    BalType total = BalCreate(0);
+    for (const TransPtrType id : checks) {
+        std::unique_ptr<CLiabilityCheck> check;
+        if (SUCCEEDED(CLiabilityCheck::Create(id, &check))) BalAddPtr(&total, BalNegate(check->GetAmount()));
+    }
+    return Money2Str(total).c_str();
+}
+
 void RunPay(Host& host, const Arguments& arguments) {
     const std::vector<int> rows = arguments.Numbers("ROW");
     const standin::FormDriver form = LiabilitiesWithRows(host, rows);
@@ -72,14 +84,16 @@ void RunPay(Host& host, const Arguments& arguments) {
     const standin::DrawnList listed = form.List();
     std::vector<Listed> ticked;
     for (const int row : std::set<int>(rows.begin(), rows.end())) ticked.push_back(listed.RowTexts(row - 1));
+    const std::string tickedTotal = form.Text(SchedLiabListCtrl::kTotalObject);
 
-    const std::set<TransPtrType> before = RecordedLiabilityPayments();
+    // Another user may pay at the same time: only the checks that this pane records are this payment's.
+    const ChecksRecordedHere recorded;
     form.Click(CDashPayLiabScheduler::kPayNowButton);
-    const std::set<TransPtrType> recorded = RecordedLiabilityPaymentsSince(before);
     // As the host does once a check is recorded: an e-payment goes to the file-and-pay service.
-    SubmitEPayments(recorded);
+    bool isAllPaid = true;
+    for (const TransPtrType check : recorded.Checks()) isAllPaid = SendEPayment(check) && isAllPaid;
     PrintForm(form, host.GetSettings().csv);
-    if (recorded.empty()) throw Failure("no liability check was recorded");
+    if (recorded.Checks().empty()) throw Failure("no liability check was recorded");
 
     // A check that was refused, or one that the form never came to, leaves its liability owed. The pane is
     // opened afresh, so that its list is read anew from the company file.
@@ -88,6 +102,11 @@ void RunPay(Host& host, const Arguments& arguments) {
     if (unpaid > 0)
         throw Failure(std::to_string(unpaid) + " of the " + std::to_string(ticked.size()) +
                       " liabilities ticked are still to be paid");
+    // Gone from the list, but paid by another user: this run's checks do not add up to what was ticked.
+    if (const std::string paid = TotalOf(recorded.Checks()); paid != tickedTotal)
+        throw Failure("the checks recorded here pay " + paid + " of the " + tickedTotal +
+                      " ticked: another user has paid the rest");
+    if (!isAllPaid) throw Failure();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/commands/Commands.h"
+#include "app/fileandpay/Gateway.h"
 
 #include <tamsel/diagnostics/TaxFormDebug.h>
 
@@ -6,6 +7,8 @@ namespace velhost {
 namespace {
 
 void RunTaxFormDebug(Host& /*host*/, const Arguments& arguments) {
+    // The tool is a program of the start-up folder, trusted with nothing of the file-and-pay service.
+    WithholdCredentials();
     if (!DebugVelPayrollTaxForms(arguments.Number("NUMBER").value_or(0))) throw Failure();
 }
 

@@ -26,9 +26,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velhost {
 namespace {
@@ -232,12 +233,42 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
     PrintMessage(line.View());
 }
 
-/// Sends the check, with its form when it goes with one, keeps the answer and prints it. A check that the
-/// service has answered stays as it is.
-void Submit(TransPtrType id) {
+/// Says why an e-payment is not paid, and answers false.
+bool Unpaid(const CLiabilityCheck& check, const std::string& why) {
+    PrintMessage("Error: the e-payment of " + std::string(Money2Str(BalNegate(check.GetAmount())).View()) +
+                 " to " + std::string(check.GetPayee().GetName().View()) + " " + why);
+    return false;
+}
+
+/// Whether the service's latest word on the check leaves it paid, or on its way; says so when it does not.
+bool IsPaidBy(const CLiabilityCheck& check, const standin::EFileEvent& answer) {
+    if (!LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(answer.status)) return true;
+    std::string reason(answer.message.View());
+    if (!reason.ends_with('.')) reason += '.';
+    return Unpaid(check,
+                  "was rejected: " + reason +
+                      " Its check is recorded with this answer and does not go out again: once the cause is "
+                      "put right, the amount is to be paid anew.");
+}
+
+/// Sends the check, with its form when it goes with one, keeps the answer and prints it. The caller holds the
+/// check. One that the service has answered is not sent again. One that an earlier run marked as sent, but
+/// whose answer it never kept, goes again only `onceAnswersAreKept`: when the caller has kept every answer
+/// that the service gave since it holds the check. Throws Failure when the check could not be sent.
+bool Submit(TransPtrType id, bool onceAnswersAreKept) {
     std::unique_ptr<CLiabilityCheck> check;
-    if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) return;
-    if (!standin::EFileHistoryOf(id).empty()) return;
+    if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) return true;
+    if (const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(id); !history.empty()) {
+        Print(*check, history.back());
+        return IsPaidBy(*check, history.back());
+    }
+    bool marked = false;
+    Require(standin::MarkEPaymentSent(id, marked));
+    if (!marked && !onceAnswersAreKept)
+        return Unpaid(*check, std::string("is recorded, but the run that sent it stopped before it kept the "
+                                          "service's answer; ") +
+                                  kSyncCommand +
+                                  " gets that answer, or sends the e-payment if there is none.");
 
     const Util::TString formTemplateId = FormSentWith(check->GetPaymentTemplate());
     IEFPTransactionProcessorAdapter processor;
@@ -263,6 +294,13 @@ void Submit(TransPtrType id) {
     const standin::EFileEvent event = EventOf(response);
     Keep(id, event);
     Print(*check, event);
+    return IsPaidBy(*check, event);
+}
+
+/// What this process has been told of each check that it sent, so that it is told once.
+std::map<TransPtrType, bool>& PaidHere() {
+    static std::map<TransPtrType, bool> paid;
+    return paid;
 }
 
 bool CanPayElectronically(const CAccnt& account) {
@@ -285,19 +323,18 @@ CAccnt EPaymentAccount() {
 void PayWithForm(UpcomingPayment* payment) {
     const CAccnt account = EPaymentAccount();
     if (!payment || !account.IsValid()) return;
-    const std::set<TransPtrType> before = RecordedLiabilityPayments();
+    const ChecksRecordedHere recorded;
     {
         PreviewLiabilityDataSource source(nullptr, {payment}, account);
         EditTrans(TVIEW_LIABCHECK, source);
     }
-    for (const TransPtrType check : RecordedLiabilityPaymentsSince(before)) Submit(check);
+    for (const TransPtrType check : recorded.Checks()) SendEPayment(check);
 }
 
 /// A token that cannot be read asks for every answer again.
 std::int64_t TokenOf(const Util::TString& text) { return WholeNumber<std::int64_t>(text.View()).value_or(0); }
 
-}  // namespace
-
+/// The liability payments of the company file, by record number.
 std::set<TransPtrType> RecordedLiabilityPayments() {
     TCritType criteria;
     criteria.SetView(kLiabilityPaymentViews);
@@ -308,17 +345,52 @@ std::set<TransPtrType> RecordedLiabilityPayments() {
     return payments;
 }
 
-std::set<TransPtrType> RecordedLiabilityPaymentsSince(const std::set<TransPtrType>& before) {
-    std::set<TransPtrType> recorded;
-    std::ranges::set_difference(RecordedLiabilityPayments(), before, std::inserter(recorded, recorded.end()));
-    return recorded;
+/// Each recorded e-payment without an answer that no other process holds, held.
+std::vector<std::pair<TransPtrType, CLockBase>> HoldUnanswered() {
+    std::vector<std::pair<TransPtrType, CLockBase>> held;
+    for (const TransPtrType id : RecordedLiabilityPayments()) {
+        std::unique_ptr<CLiabilityCheck> check;
+        if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) continue;
+        if (!standin::EFileHistoryOf(id).empty()) continue;
+        if (CLockBase hold = standin::TryHoldEPayment(id); hold.IsLocked())
+            held.emplace_back(id, std::move(hold));
+    }
+    return held;
 }
 
-void SubmitEPayments(const std::set<TransPtrType>& checks) {
-    for (const TransPtrType check : checks) Submit(check);
+}  // namespace
+
+void WithholdCredentials() {
+    for (const CredentialSetting& setting : kCredentialSettings) unsetenv(setting.variable);
+}
+
+ChecksRecordedHere::ChecksRecordedHere() : m_before(RecordedLiabilityPayments()) {}
+
+void ChecksRecordedHere::OnNotify(const CNotifyDataTransChanged* change) {
+    // Only this process's changes are announced here; a check that was there before has changed, not come.
+    if (change->code == CNotifyDataTransChanged::Code::Done &&
+        kLiabilityPaymentViews.Overlaps(TViewBitset{change->viewType}) &&
+        !m_before.contains(change->transactionId))
+        m_recorded.insert(change->transactionId);
+}
+
+bool SendEPayment(TransPtrType check) {
+    if (const auto told = PaidHere().find(check); told != PaidHere().end()) return told->second;
+    bool paid = false;
+    try {
+        const CLockBase hold = standin::HoldEPayment(check);
+        paid = Submit(check, false);
+    } catch (const Failure& failure) {
+        PrintMessage(std::string("Error: ") + failure.what());
+    }
+    PaidHere()[check] = paid;
+    return paid;
 }
 
 int SynchronizeAnswers() {
+    // Held before the service is asked, so that an e-payment that another run sent before has its answer
+    // among those that come now, and none sends it meanwhile.
+    const std::vector<std::pair<TransPtrType, CLockBase>> unanswered = HoldUnanswered();
     IEFPTransactionProcessorAdapter processor;
     IEFPTransactionResponseListAdapter responses;
     const std::int64_t token = TokenOf(standin::ReadPreferences().syncToken);
@@ -341,12 +413,16 @@ int SynchronizeAnswers() {
         std::unique_ptr<CLiabilityCheck> held;
         if (check && SUCCEEDED(CLiabilityCheck::Create(*check, &held))) Keep(*check, EventOf(response));
     }
+    // An answer that could not be read is asked for again next time; had the token passed it, it would be
+    // lost, and its check sent twice.
+    if (!allRead) return responses.GetCount();
     Require(standin::ChangePreferences([newest](standin::Preferences& preferences) {
         preferences.syncToken = Util::FormatString("%lld", static_cast<long long>(newest));
     }));
-    // A recorded e-payment without an answer never reached the service: a run stopped between recording and
-    // sending it. Once every answer is known it goes out; had one been passed over, its check could go twice.
-    if (allRead) SubmitEPayments(RecordedLiabilityPayments());
+    // A recorded e-payment without an answer never reached the service: a run stopped before it was sent, or
+    // before the service had it. Once every answer is known it goes out.
+    for (const auto& [check, hold] : unanswered)
+        if (standin::EFileHistoryOf(check).empty()) Submit(check, true);
     return responses.GetCount();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdio>
 
 namespace {
 
@@ -86,4 +87,29 @@ std::string Util::Utf8ToAnsi(std::string_view text) {
         narrow += wellFormed ? Narrow(character) : '?';
     }
     return narrow;
+}
+
+std::string Util::EscapeControls(std::string_view utf8, std::string_view kept) {
+    std::string escaped;
+    escaped.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        // C1 is U+0080 to U+009F: 0xC2 and a continuation up to 0x9F.
+        const bool isC1 = byte == 0xC2 && at + 1 < utf8.size() && IsContinuation(utf8[at + 1]) &&
+                          static_cast<unsigned char>(utf8[at + 1]) <= 0x9F;
+        const bool isC0 = (byte < 0x20 || byte == 0x7F) && kept.find(utf8[at]) == std::string_view::npos;
+        if (!isC1 && !isC0) {
+            escaped += utf8[at];
+            continue;
+        }
+        const auto code = static_cast<unsigned char>(isC1 ? utf8[++at] : byte);
+        if (code == '\n' || code == '\r' || code == '\t') {
+            escaped += code == '\n' ? "\\n" : code == '\r' ? "\\r" : "\\t";
+            continue;
+        }
+        std::array<char, 5> written{};
+        std::snprintf(written.data(), written.size(), "\\x%02X", code);
+        escaped += written.data();
+    }
+    return escaped;
 }

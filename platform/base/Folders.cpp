@@ -13,5 +13,7 @@ struct Folders {
 Util::TString GetStartupDir() { return standin::ProcessWide<Folders>().startup; }
 
 void standin::SetStartupDir(const std::string& folder) {
-    ProcessWide<Folders>().startup = Util::TString(folder.ends_with('/') ? folder : folder + '/');
+    // No name is the current folder, not the root.
+    const std::string named = folder.empty() ? "." : folder;
+    ProcessWide<Folders>().startup = Util::TString(named.ends_with('/') ? named : named + '/');
 }

@@ -2,6 +2,7 @@
 
 #include <standin/base/LogSink.h>
 #include <velquin/base/Clock.h>
+#include <velquin/base/CodePage.h>
 #include <velquin/base/Memory.h>
 
 #include <fstream>
@@ -36,6 +37,8 @@ standin::LogSink standin::SetLogSink(LogSink sink) {
     return std::exchange(ProcessWide<Logger>().sink, std::move(sink));
 }
 
+// One line is one entry: a line break or a terminal's command in a name from the company file shows as an
+// escape.
 standin::LogSink standin::LogFileSink(std::string path) {
     return [path = std::move(path)](const LogLine& line) {
         std::ofstream(path, std::ios::app)
@@ -43,6 +46,6 @@ standin::LogSink standin::LogFileSink(std::string path) {
             << static_cast<int>(line.level) << " event " << static_cast<int>(line.event) << ' '
             << line.context.source << ':' << line.context.where.line() << " ["
             << line.context.where.function_name() << "] " << (line.isAssertion ? "Assertion failed: " : "")
-            << Util::AnsiToUtf8(line.text) << '\n';
+            << Util::EscapeControls(Util::AnsiToUtf8(line.text)) << '\n';
     };
 }

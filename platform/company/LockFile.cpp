@@ -95,6 +95,12 @@ CLockBase LockFile::Acquire(LockId id, LockReturnInfoType* info) {
     return lock;
 }
 
+CLockBase LockFile::Wait(LockId id) {
+    LockReturnInfoType outcome;
+    LockFile* locks = CurrentLocks();
+    return locks ? locks->Take(id, Patience::Wait, outcome) : CLockBase();
+}
+
 CLockBase LockFile::AcquireFeature(LockedFeature feature, const Util::TString& user,
                                    LockReturnInfoType& info) {
     const auto number = static_cast<RecordNumber>(feature);

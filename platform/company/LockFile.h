@@ -9,7 +9,15 @@ namespace standin {
 
 /// Names one lock of a company.
 struct LockId {
-    enum class Kind : std::uint8_t { Presence = 1, HolderNames, Feature, List, ElementWrite, ElementUse };
+    enum class Kind : std::uint8_t {
+        Presence = 1,
+        HolderNames,
+        Feature,
+        List,
+        ElementWrite,
+        ElementUse,
+        EPayment
+    };
 
     LockId(Kind kind, EdListTypeType list = {}, RecordNumber number = 0);
 
@@ -28,6 +36,8 @@ public:
 
     /// Never waits.
     static CLockBase Acquire(LockId id, LockReturnInfoType* info = nullptr);
+    /// Waits while another process holds it.
+    static CLockBase Wait(LockId id);
     /// A refusal names the holder.
     static CLockBase AcquireFeature(LockedFeature feature, const Util::TString& user,
                                     LockReturnInfoType& info);

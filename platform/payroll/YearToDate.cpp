@@ -14,12 +14,14 @@ using standin::Sql;
 constexpr const char* kSource = "ytd";
 constexpr Util::LogChannel kLog{kSource, Util::LogLevel::Warning, Util::LogEvent::General};
 
-/// Nothing for a stored row that names no quarter of the year: such a row is damaged, and is logged and
-/// left out so that the rest of the store can still be read.
-std::optional<std::size_t> StoredQuarter(int periodIndex) {
-    if (periodIndex >= 0 && periodIndex < static_cast<int>(kQuartersInYear))
-        return static_cast<std::size_t>(periodIndex);
-    Util::Log(kLog)("A row of payroll_ytd names quarter %d, which is none; it is left out", periodIndex);
+/// Where a stored row's quarter goes among the four, counted from 0; nothing for a row that names no quarter
+/// of the year. Such a row is damaged, and is logged and left out so that the rest of the store can still be
+/// read. The table counts its quarters from `first`.
+std::optional<std::size_t> StoredQuarter(const char* table, std::int64_t quarter, int first) {
+    if (quarter >= first && quarter < first + static_cast<std::int64_t>(kQuartersInYear))
+        return static_cast<std::size_t>(quarter - first);
+    Util::Log(kLog)("A row of %s names quarter %lld, which is none; it is left out", table,
+                    static_cast<long long>(quarter));
     return std::nullopt;
 }
 
@@ -79,14 +81,15 @@ YTDList* GetYTDList(const CName& name, DateType32 date, std::int32_t /*flags*/) 
                 "l.name_id = ? ORDER BY 1, 2",
                 date.GetYear(), name.GetRecNum());
             while (rows.Step()) {
+                const auto quarter = StoredQuarter("payroll_ytd_list", rows.Get<std::int64_t>(1), 1);
+                if (!quarter) continue;
                 const auto item = rows.Get<RecordNumber>(0);
                 if (list->entries.empty() || list->entries.back().payItem.GetRecNum() != item)
                     list->entries.push_back({.payItem = CCPayItem(item)});
                 YTDEntry& entry = list->entries.back();
-                const auto quarter = static_cast<std::size_t>(rows.Get<int>(1) - 1);
-                entry.amount.at(quarter) = rows.Get<BalType>(2);
-                entry.wageBase.at(quarter) = rows.Get<BalType>(3);
-                entry.tipsWageBase.at(quarter) = rows.Get<BalType>(4);
+                entry.amount[*quarter] = rows.Get<BalType>(2);
+                entry.wageBase[*quarter] = rows.Get<BalType>(3);
+                entry.tipsWageBase[*quarter] = rows.Get<BalType>(4);
             }
         },
         kSource);
@@ -139,7 +142,7 @@ VelPayrollStoredYTD VelPayrollYTDGetStored(const CName& name, const CCPayItem& i
                 "payroll_ytd WHERE employee_id = ? AND payroll_item_id = ? AND year = ? AND period_type = 0",
                 name.GetRecNum(), item.GetRecNum(), year);
             while (rows.Step()) {
-                const auto place = StoredQuarter(rows.Get<int>(0));
+                const auto place = StoredQuarter("payroll_ytd", rows.Get<std::int64_t>(0), 0);
                 if (!place) continue;
                 auto& quarter = stored.quarters[*place];
                 quarter = {rows.Get<BalType>(1), rows.Get<BalType>(2), rows.Get<BalType>(3),

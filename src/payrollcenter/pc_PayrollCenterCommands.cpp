@@ -37,13 +37,13 @@ public:
 
     std::int32_t Execute(const CArguments& arguments, const VelCommandMap* /*commands*/) const override {
         const Util::TString path = ArgumentOrEmpty(arguments, "path");
-        if (ShellExecuteA("open", path.c_str()) <= kLastShellError) {
-            Util::TString warning;
-            FormatPositional(warning, Util::LoadText(GetVelWinInstance(), kCannotOpenFile), path.c_str(),
-                             "An error occurred.");
-            VelWarnMsgO(kSource, warning);
-        }
-        return kDone;
+        if (ShellExecuteA("open", path.c_str()) > kLastShellError) return kDone;
+        Util::TString warning;
+        FormatPositional(warning, Util::LoadText(GetVelWinInstance(), kCannotOpenFile), path.c_str(),
+                         "An error occurred.");
+        VelWarnMsgO(kSource, warning);
+        // The user has been told why; the one who ran the command learns that it failed.
+        return kFailed;
     }
 };
 

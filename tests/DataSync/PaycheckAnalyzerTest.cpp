@@ -42,6 +42,19 @@ TEST_F(DamagedChecks, AFixWritesTheReportOfWhatItRemoved) {
               "Liability Payment,\t,\t\t1207,\t'N/A',\t\t2024-06-10,\t110.00000\r\n");
 }
 
+TEST_F(DamagedChecks, ANameWithALineBreakOrATerminalsCommandStaysOnItsLine) {
+    Sql("UPDATE name SET name = 'Ada' || char(13, 10) || 'Forged,' || char(9) || char(27) || '[2J' WHERE "
+        "type = 2");
+    VelPaycheckAnalyzer analyzer;
+    std::vector<BadTransactionType> removed;
+
+    ASSERT_TRUE(analyzer.FixCorruptTransactions(removed));
+    EXPECT_THAT(ReadFile(ReportPath()),
+                testing::HasSubstr(
+                    "Paycheck,\t,\t\tTo Print,\t'Ada\\r\\nForged,\\t\\x1B[2J',\t\t2024-05-17,\t890.00000\r\n"
+                    "Liability Payment,"));
+}
+
 TEST_F(DamagedChecks, FindingChangesNoReport) {
     home.Write("reports/Paychecks_Removed.txt", "older");
     VelPaycheckAnalyzer analyzer;

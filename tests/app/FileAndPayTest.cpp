@@ -106,11 +106,14 @@ TEST_F(FileAndPay, AnEPaymentIsSentWhenItsCheckIsRecordedAndSyncKeepsOnlyNewerAn
 TEST_F(FileAndPay, ARejectedPaymentKeepsItsErrors) {
     RunSql(home.Path("company.db"), "UPDATE account SET routing_number = '' WHERE routing_number <> ''");
     const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay")});
-    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_EQ(paid.exitCode, 1) << paid.err;
     EXPECT_THAT(paid.err,
                 HasSubstr("Rejected (Agency rejected). Rejected by the agency. The payment names no bank "
                           "account to pay from. Choose a bank account with its account and routing "
                           "numbers."));
+    EXPECT_THAT(paid.err, HasSubstr("to United States Treasury was rejected: "
+                                    "Rejected by the agency. The payment names no bank account"));
+    EXPECT_THAT(paid.err, HasSubstr("Its check is recorded with this answer and does not go out again"));
     EXPECT_THAT(History(), ElementsAre(AllOf(HasSubstr("AgencyReject|1||"), HasSubstr("no bank account"))));
     ExpectNoSecretKept();
 }
@@ -118,9 +121,11 @@ TEST_F(FileAndPay, ARejectedPaymentKeepsItsErrors) {
 TEST_F(FileAndPay, WithoutCredentialsTheServiceRefusesAndSaysSo) {
     TakeCredentials();
     const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay")});
-    EXPECT_EQ(paid.exitCode, 0) << paid.err;
+    EXPECT_EQ(paid.exitCode, 1) << paid.err;
     EXPECT_THAT(paid.err,
                 HasSubstr("Rejected (Kestova error). The service credentials are missing or incomplete."));
+    EXPECT_THAT(paid.err, HasSubstr("was rejected: The service credentials are missing or incomplete. Its "
+                                    "check is recorded"));
     EXPECT_THAT(History(), ElementsAre("EFEReject|1||The service credentials are missing or incomplete."));
 
     const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});

@@ -1,7 +1,10 @@
+#include "app/Console.h"
 #include "app/Markup.h"
 #include "app/Table.h"
 
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace velhost {
 namespace {
@@ -25,9 +28,34 @@ TEST(PrintingTest, QuotesCsvFieldsThatNeedIt) {
                 ElementsAre("Payee,Amount,Memo", R"(Renée,"1,200.00","a ""big"" one")", "Al,5.00,"));
 }
 
+TEST(PrintingTest, PrintsNoControlCharacterOfTheDataRaw) {
+    const Table forged{.columns = {{"Payee"}, {"Amount", true}},
+                       .rows = {{"Ada\nForged\x1B[2J", "5.00"}, {"Al\x9D", "1.00"}}};
+    EXPECT_THAT(AlignedLines(forged), ElementsAre("Payee               Amount",    //
+                                                  "------------------  ------",    //
+                                                  "Ada\\nForged\\x1B[2J    5.00",  //
+                                                  "Al\\x9D                1.00"));
+    EXPECT_EQ(ForConsole("Two\nlines\r\x1B]0;title\x07"), "Two\nlines\\r\\x1B]0;title\\x07");
+}
+
 TEST(PrintingTest, TurnsMarkupIntoPlainText) {
     EXPECT_EQ(WithoutMarkup("<b>Due</b><BR>1 < 2:<ul><li>A &amp;lt; B</li></ul>"),
               "Due\n1 < 2:\n  - A &lt; B\n");
+}
+
+TEST(PrintingTest, DecodesCharacterReferencesIntoTheCodePage) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"&#220;ber &#xDC;ber &#XdC;ber",
+         "\xDC"
+         "ber \xDC"
+         "ber \xDC"
+         "ber"},
+        {"&#8364; &#39;", "\x80 '"},
+        {"&#x4E2D;", "?"},
+        // Not references: they stay as they are.
+        {"&#; &#x; &#12 &#-5; &#0; &#x110000; &#1a;", "&#; &#x; &#12 &#-5; &#0; &#x110000; &#1a;"},
+    };
+    for (const auto& [markup, plain] : kCases) EXPECT_EQ(WithoutMarkup(markup), plain) << markup;
 }
 
 }  // namespace

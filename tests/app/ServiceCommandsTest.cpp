@@ -32,6 +32,11 @@ TEST_F(ServiceCommands, OpenAUrlOrRefuseItInOneLine) {
     const ProcessResult unknown = RunVelhost(home, {"open", "velw:nothing"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_EQ(unknown.err, "Warning: There is no command \"velw:nothing\".\n");
+
+    const ProcessResult unopened =
+        RunVelhost(home, {"open", "velw:open_from_windows_shell?path=/no/such.pdf"});
+    EXPECT_EQ(unopened.exitCode, 1);
+    EXPECT_EQ(unopened.err, "Warning: Velquin could not open \"/no/such.pdf\". An error occurred.\n");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <velquin/company/CCPayItem.h>
 #include <velquin/payroll/BusinessObjects.h>
 
+#include <filesystem>
+
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
@@ -106,6 +108,23 @@ TEST_F(DataDumps, VelhostPrintsWhereTheDumpIs) {
     EXPECT_EQ(yearToDate.out, home.Path("logs/velp_ytd_schema_dump.log") + "\n" +
                                   home.Path("logs/velp_ytd_blob_dump.log") + "\n");
     EXPECT_EQ(RunVelhost(home, {"dump", "everything"}).exitCode, 2);
+}
+
+TEST_F(DataDumps, VelhostFailsWithTheReasonWhenTheDumpCannotBeWritten) {
+    standin::CloseCompanyFile();
+    // A folder in the file's place: neither the root user nor any other can write it.
+    for (const char* file : {"Payroll_Tax_Forms.xml", "DataDump.xsl"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(home.Path("DataDump.xsl"));
+        std::filesystem::create_directories(home.Path(file));
+
+        const ProcessResult dumped = RunVelhost(home, {"dump", "forms"});
+        EXPECT_EQ(dumped.exitCode, 1);
+        EXPECT_THAT(dumped.err, HasSubstr("velhost: the dump is not written whole: cannot "));
+        EXPECT_THAT(dumped.err, HasSubstr(home.Path(file)));
+        EXPECT_EQ(dumped.out, "");
+        std::filesystem::remove_all(home.Path(file));
+    }
 }
 
 }  // namespace

@@ -89,6 +89,24 @@ TEST_F(YearToDateStores, ARowOfNoQuarterIsLeftOutOfTheTables) {
     EXPECT_THAT(lines, Contains(testing::HasSubstr("1,000.00")));
 }
 
+TEST_F(YearToDateStores, AListRowOfNoQuarterIsLeftOutOfTheDumpsAndTables) {
+    // The table's own check would refuse such rows: a damaged file has them all the same.
+    Sql("PRAGMA ignore_check_constraints = 1; INSERT INTO payroll_ytd_ref VALUES (3, 2024, 7); INSERT INTO "
+        "payroll_ytd_list VALUES (7, 0, " +
+        std::to_string(salary) + ", 0, 100000, 0, 0), (7, 0, " + std::to_string(salary) +
+        ", 2, 200000, 0, 0), (7, 0, " + std::to_string(salary) + ", 5, 300000, 0, 0)");
+
+    ASSERT_TRUE(VelPDumpPayrollYTD().Succeeded());
+    DumpYTDInfo();
+    const auto rows = ::Lines(home.Read("logs/velp_ytd_blob_dump.log"));
+    EXPECT_THAT(rows, Contains("2024,0," + std::to_string(salary) + ",0,1,0.00,0.00,2.00"));
+    EXPECT_THAT(rows, Not(Contains(testing::HasSubstr(",3.00"))));
+    EXPECT_THAT(rows, Not(Contains(testing::HasSubstr(",1.00"))));
+    const auto lines = log.Texts();
+    EXPECT_THAT(lines, Contains("A row of payroll_ytd_list names quarter 0, which is none; it is left out"));
+    EXPECT_THAT(lines, Contains("A row of payroll_ytd_list names quarter 5, which is none; it is left out"));
+}
+
 TEST_F(YearToDateStores, ADumpThatCannotBeWrittenFailsAndTheOtherIsNotRun) {
     std::filesystem::create_directories(home.Path("logs/velp_ytd_schema_dump.log"));
 

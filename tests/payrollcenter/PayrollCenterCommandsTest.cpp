@@ -37,8 +37,8 @@ TEST_F(PayrollCenterCommands, OpenAFileOrSayThatTheyCannot) {
     const std::string open = "velw:open_from_windows_shell";
 
     EXPECT_EQ(Run(open + "?path=" + home.Path("form%20941.pdf")), 0);
-    EXPECT_EQ(Run(open), 0);
-    EXPECT_EQ(Run(open + "?path=%252;touch " + home.Path("ran")), 0);
+    EXPECT_EQ(Run(open), VelCommand::kFailed);
+    EXPECT_EQ(Run(open + "?path=%252;touch " + home.Path("ran")), VelCommand::kFailed);
 
     EXPECT_THAT(user.notices, ElementsAre("Velquin would open " + home.Path("form 941.pdf") + "."));
     EXPECT_THAT(user.warnings,

@@ -1,3 +1,4 @@
+#include "company/LockFile.h"
 #include "company/Sql.h"
 #include "company/transactions/TxList.h"
 
@@ -30,6 +31,29 @@ std::vector<EFileEvent> EFileHistoryOf(TransPtrType check) {
         while (row.Step()) history.push_back({row.Get<DateType32>(0), text(1), text(2), text(3), text(4)});
     });
     return history;
+}
+
+namespace {
+
+/// The lock's number holds the check's bits.
+LockId EPaymentLock(TransPtrType check) {
+    return {LockId::Kind::EPayment, {}, static_cast<RecordNumber>(check)};
+}
+
+}  // namespace
+
+CLockBase HoldEPayment(TransPtrType check) { return LockFile::Wait(EPaymentLock(check)); }
+
+CLockBase TryHoldEPayment(TransPtrType check) { return LockFile::Acquire(EPaymentLock(check)); }
+
+Util::Status MarkEPaymentSent(TransPtrType check, bool& marked) {
+    marked = false;
+    return Guarded([&] {
+        marked = Sql("UPDATE es_liability_payment_header SET ever_sent_bool = 1 WHERE transaction_id = ? AND "
+                     "ever_sent_bool = 0",
+                     check)
+                     .Run() == 1;
+    });
 }
 
 }  // namespace standin

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using Util::CaseSensitivity;
 using Util::TString;
 
@@ -132,6 +134,18 @@ TEST(CodePage, EveryByteSurvivesTheTripThroughUnicode) {
 
     EXPECT_EQ(Util::AnsiToUtf8("\x80\xE9"), "€é");
     EXPECT_EQ(Util::Utf8ToAnsi("ł, cut: \xE2\x82"), "?, cut: ?");
+}
+
+TEST(CodePage, WritesOutControlCharactersAndOnlyThose) {
+    const std::tuple<std::string, std::string, std::string> kCases[] = {
+        {"a\nb\r\tc\x1B[31m\x7F", "", "a\\nb\\r\\tc\\x1B[31m\\x7F"},
+        {"two\nlines\x07", "\n", "two\nlines\\x07"},
+        // The undefined bytes of the code page, as C1 in UTF-8; the characters beside them are none.
+        {Util::AnsiToUtf8("\x9D\x81\x80\xA0\xE9"), "", "\\x9D\\x81€\u00A0é"},
+        {"ends with a lead \xC2", "", "ends with a lead \xC2"},
+    };
+    for (const auto& [text, kept, escaped] : kCases)
+        EXPECT_EQ(Util::EscapeControls(text, kept), escaped) << text;
 }
 
 }  // namespace

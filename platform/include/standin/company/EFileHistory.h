@@ -2,6 +2,7 @@
 
 #include <velquin/base/Date.h>
 #include <velquin/base/Status.h>
+#include <velquin/company/Locks.h>
 #include <velquin/company/RecordNumber.h>
 
 #include <vector>
@@ -25,5 +26,17 @@ Util::Status AddEFileEvent(TransPtrType check, const EFileEvent& event);
 
 /// Oldest first.
 std::vector<EFileEvent> EFileHistoryOf(TransPtrType check);
+
+/// Holds an e-payment for sending it to the file-and-pay service, and waits while another process holds it.
+/// A sender holds the check from before it is sent until its answer is kept, so that no two processes send it
+/// at once. The hold ends with the lock, or with the process; unlocked when the company is not open.
+CLockBase HoldEPayment(TransPtrType check);
+/// The same, but never waits: unlocked while another process holds it.
+CLockBase TryHoldEPayment(TransPtrType check);
+
+/// Marks a held e-payment as sent (`CCheck::WasEverSent`) before it goes to the service, so that a process
+/// that holds it later knows that the service may have it although no answer is kept. `marked` is false when
+/// it was marked already.
+Util::Status MarkEPaymentSent(TransPtrType check, bool& marked);
 
 }  // namespace standin

@@ -11,4 +11,10 @@ std::string WideToAnsi(std::u16string_view text);
 std::string AnsiToUtf8(std::string_view text);
 std::string Utf8ToAnsi(std::string_view text);
 
+/// UTF-8 text with each control character written out as `\n`, `\r`, `\t` or `\xHH`, so that it shows on one
+/// line and a terminal finds no command in it; the characters of `kept` stay as they are. The control
+/// characters are those of C0 and C1 and DEL; the five bytes that the code page leaves undefined become C1
+/// ones.
+std::string EscapeControls(std::string_view utf8, std::string_view kept = {});
+
 }  // namespace Util
