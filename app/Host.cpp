@@ -22,6 +22,7 @@
 #include <standin/payroll/Switchyard.h>
 #include <standin/windows/TimerControl.h>
 #include <velquin/base/Notify.h>
+#include <velquin/windows/Com.h>
 
 #include <dlfcn.h>
 
@@ -104,7 +105,15 @@ void Host::Perform(const std::function<void()>& request) {
     } catch (...) {
         // The reason for a refusal may be waiting in the queue.
         TurnMessageLoop();
-        throw;
+        // As the host's message loop does, a failure that the library lets pass is the end of what the user
+        // asked for, not of the host: such as a date-time that the component cannot express.
+        try {
+            throw;
+        } catch (const COleException& failure) {
+            throw Failure(std::string("the file-and-pay component failed: ") + _com_error(failure.m_sc).ErrorMessage());
+        } catch (const _com_error& failure) {
+            throw Failure(std::string("the file-and-pay component failed: ") + failure.ErrorMessage());
+        }
     }
     TurnMessageLoop();
 }

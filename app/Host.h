@@ -34,7 +34,8 @@ public:
     OpenPane* ShownPane() const { return m_pane.get(); }
     void ClosePane();
 
-    /// Does what the user asked for and then, even when that throws, takes a turn of the message loop.
+    /// Does what the user asked for and then, even when that throws, takes a turn of the message loop. A
+    /// failure of the component that reaches it is thrown on as a Failure.
     void Perform(const std::function<void()>& request);
 
 private:

@@ -16,12 +16,6 @@ using testing::Not;
 
 namespace {
 
-constexpr const char* kCredentials[][2] = {
-    {"VELHOST_GATEWAY_SENDER_ID", "SENDER-7"},
-    {"VELHOST_GATEWAY_SUBSCRIPTION_KEY", "sub-secret-51"},
-    {"VELHOST_GATEWAY_SERVICE_KEY", "svc-secret-52"},
-};
-
 class FileAndPay : public testing::Test {
 protected:
     FileAndPay() {
@@ -32,10 +26,10 @@ protected:
     }
 
     static void GiveCredentials() {
-        for (const auto& [variable, value] : kCredentials) setenv(variable, value, 1);
+        for (const auto& [variable, value] : kGatewayCredentials) setenv(variable, value, 1);
     }
     static void TakeCredentials() {
-        for (const auto& [variable, value] : kCredentials) unsetenv(variable);
+        for (const auto& [variable, value] : kGatewayCredentials) unsetenv(variable);
     }
 
     /// A day on which the first quarter's unemployment taxes are owed, and paid with their form.
@@ -71,7 +65,7 @@ protected:
     /// Neither the company file, the gateway's answers nor the log holds a key.
     void ExpectNoSecretKept() const {
         for (const char* file : {"company.db", "company.db.gateway", "velhost.log"})
-            for (const auto& [variable, value] : kCredentials)
+            for (const auto& [variable, value] : kGatewayCredentials)
                 EXPECT_THAT(home.Read(file), Not(HasSubstr(value))) << file;
     }
 

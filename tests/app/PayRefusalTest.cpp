@@ -18,7 +18,8 @@ protected:
 
     ProcessResult Velhost(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), {"--today", "2024-03-28", "--yes"});
-        return RunVelhost(home, std::move(arguments));
+        // The service accepts the e-payments, so that only the company file can refuse.
+        return RunVelhost(home, std::move(arguments), {}, GatewayCredentials());
     }
 
     std::vector<std::string> Sql(const std::string& statements) const {

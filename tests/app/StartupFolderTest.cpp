@@ -14,10 +14,6 @@ using testing::Not;
 
 namespace {
 
-constexpr const char* kCredentials[] = {"VELHOST_GATEWAY_SENDER_ID=SENDER-7",
-                                        "VELHOST_GATEWAY_SUBSCRIPTION_KEY=sub-secret-51",
-                                        "VELHOST_GATEWAY_SERVICE_KEY=svc-secret-52"};
-
 /// A support tool that writes down its arguments and its environment.
 void InstallTool(const TempFolder& root, const std::string& folder) {
     root.Write(folder + "/TaxFormDebug",
@@ -47,7 +43,7 @@ TEST(StartupFolder, ABackslashInItsNameIsNoSeparator) {
     // Where a backslash taken for a separator would lead.
     InstallTool(root, "a/b");
     InstallTool(root, folder);
-    std::vector<std::string> environment(std::begin(kCredentials), std::end(kCredentials));
+    const std::vector<std::string> environment = GatewayCredentials();
 
     Process started({VelhostPath(), "--home", root.Path(folder), "tax-form-debug", "7"}, {}, environment);
     const ProcessResult start = started.Wait();

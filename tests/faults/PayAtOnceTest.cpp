@@ -18,9 +18,6 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr const char* kCredentials[] = {"VELHOST_GATEWAY_SENDER_ID=SENDER-7",
-                                        "VELHOST_GATEWAY_SUBSCRIPTION_KEY=sub-secret-51",
-                                        "VELHOST_GATEWAY_SERVICE_KEY=svc-secret-52"};
 constexpr const char* kUsers[] = {"Admin", "Bo", "Cy", "Di"};
 /// Each round is a new race; before the sends were claimed, about one in four sent a check twice.
 constexpr int kRounds = 8;
@@ -38,8 +35,7 @@ protected:
     /// On a day on which every kind of payment is owed, confirming every question.
     static std::unique_ptr<Process> Run(const TempFolder& home, std::vector<std::string> words) {
         words.insert(words.begin(), {VelhostPath(), "--home", home.Path(), "--today", "2024-03-28", "--yes"});
-        return std::make_unique<Process>(
-            words, "", std::vector<std::string>(std::begin(kCredentials), std::end(kCredentials)));
+        return std::make_unique<Process>(words, "", GatewayCredentials());
     }
 
     /// The rows of the scheduled liabilities, counted from 1, that are paid this way.

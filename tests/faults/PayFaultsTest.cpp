@@ -23,12 +23,6 @@ using Kind = WriteFault::Kind;
 
 namespace {
 
-constexpr const char* kCredentials[][2] = {
-    {"VELHOST_GATEWAY_SENDER_ID", "SENDER-7"},
-    {"VELHOST_GATEWAY_SUBSCRIPTION_KEY", "sub-secret-51"},
-    {"VELHOST_GATEWAY_SERVICE_KEY", "svc-secret-52"},
-};
-
 /// What a payment leaves in the company file: each liability check newer than the sample company's with its
 /// lines and the service's answers about it, without the ids drawn for them.
 constexpr const char* kPayments = R"(
@@ -52,7 +46,7 @@ constexpr long kMostPoints = 4;
 class PayUnderFaults : public testing::Test {
 protected:
     PayUnderFaults() {
-        for (const auto& [variable, value] : kCredentials) setenv(variable, value, 1);
+        for (const auto& [variable, value] : kGatewayCredentials) setenv(variable, value, 1);
         Velhost(made, {"new", "--employees", "1", "--years", "1"});
         sampleLast = RunSql(made.Path("company.db"), "SELECT last_id FROM es_id_sequence").at(0);
         unpaid = Payments(made);

@@ -198,6 +198,19 @@ TEST(ScheduledLiabilitiesShown, AtEitherEndOfTheHostsDateTime) {
             const ProcessResult run = RunVelhost(home, words);
             EXPECT_EQ(run.exitCode, 0) << today << " " << command.front() << ": " << run.err;
         }
+        // What else reads a date-time of the component either works or fails and says why; none ends the
+        // host.
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"show", "e-payments"}, {"--yes", "pay", "1"}}) {
+            std::vector<std::string> words{"--today", today};
+            words.insert(words.end(), command.begin(), command.end());
+            const ProcessResult run = RunVelhost(home, words);
+            EXPECT_THAT(run.exitCode, testing::AnyOf(0, 1))
+                << today << " " << command.back() << ": " << run.err;
+            if (run.exitCode == 1) {
+                EXPECT_THAT(run.err, testing::HasSubstr("velhost: ")) << today;
+            }
+        }
     }
 }
 

@@ -297,9 +297,7 @@ protected:
     /// With the service's credentials, which an e-payment needs to be paid.
     ProcessResult Run(std::vector<std::string> words) {
         words.insert(words.begin(), {"--today", "2024-06-10"});
-        return RunVelhost(home, words, {},
-                          {"VELHOST_GATEWAY_SENDER_ID=SENDER-7", "VELHOST_GATEWAY_SUBSCRIPTION_KEY=sub-51",
-                           "VELHOST_GATEWAY_SERVICE_KEY=svc-52"});
+        return RunVelhost(home, words, {}, GatewayCredentials());
     }
     std::size_t CountRows() {
         const ProcessResult shown = Run({"--csv", "show", "liabilities"});

@@ -70,6 +70,12 @@ ProcessResult Process::Wait() {
             m_streams.Read("err")};
 }
 
+std::vector<std::string> GatewayCredentials() {
+    std::vector<std::string> settings;
+    for (const auto& [name, value] : kGatewayCredentials) settings.push_back(std::string(name) + "=" + value);
+    return settings;
+}
+
 ProcessResult RunVelhost(const TempFolder& home, std::vector<std::string> arguments, const std::string& input,
                          const std::vector<std::string>& environment) {
     arguments.insert(arguments.begin(), {VelhostPath(), "--home", home.Path()});

@@ -31,6 +31,19 @@ private:
     pid_t m_id = 0;
 };
 
+/// The file-and-pay service's credentials, as velhost reads them from its environment.
+struct Setting {
+    const char* name;
+    const char* value;
+};
+inline constexpr Setting kGatewayCredentials[] = {
+    {"VELHOST_GATEWAY_SENDER_ID", "SENDER-7"},
+    {"VELHOST_GATEWAY_SUBSCRIPTION_KEY", "sub-secret-51"},
+    {"VELHOST_GATEWAY_SERVICE_KEY", "svc-secret-52"},
+};
+/// The same, each "NAME=value", for the environment of a program that is started.
+std::vector<std::string> GatewayCredentials();
+
 /// Runs velhost to its end, with `home` as its start-up folder.
 ProcessResult RunVelhost(const TempFolder& home, std::vector<std::string> arguments,
                          const std::string& input = {}, const std::vector<std::string>& environment = {});
