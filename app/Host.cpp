@@ -110,7 +110,8 @@ void Host::Perform(const std::function<void()>& request) {
         try {
             throw;
         } catch (const COleException& failure) {
-            throw Failure(std::string("the file-and-pay component failed: ") + _com_error(failure.m_sc).ErrorMessage());
+            throw Failure(std::string("the file-and-pay component failed: ") +
+                          _com_error(failure.m_sc).ErrorMessage());
         } catch (const _com_error& failure) {
             throw Failure(std::string("the file-and-pay component failed: ") + failure.ErrorMessage());
         }
