@@ -1,6 +1,6 @@
 #include <tamsel/payrollcenter/CPayrollDates.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Clock.h>
 #include <velquin/company/CName.h>

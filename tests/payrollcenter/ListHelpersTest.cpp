@@ -1,6 +1,8 @@
 #include "support/CompanyTest.h"
 
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/FormatPositional.h>
+#include <tamsel/payrollcenter/PayLiabHistoryAllPaymentsListCtrl.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <standin/company/Lists.h>
 #include <velquin/company/TransTag.h>
@@ -37,15 +39,15 @@ TEST_F(ListHelpersTest, SumsOnlyDirectDepositLines) {
     const auto deposit = standin::AddElement<CCPayItem>("Deposit", {.type = PayItemType::DirectDeposit});
     const auto salary = standin::AddElement<CCPayItem>("Salary", {.type = PayItemType::Salary});
     TransTag transaction;
-    EXPECT_TRUE(SumTargetsOfPayItemType(&transaction).IsEmpty());
-    EXPECT_TRUE(SumTargetsOfPayItemType(nullptr).IsEmpty());
+    EXPECT_TRUE(SumDirectDepositLines(&transaction).IsEmpty());
+    EXPECT_TRUE(SumDirectDepositLines(nullptr).IsEmpty());
 
     transaction.SetTotTargets(2);
     for (int index = 0; TargType & target : transaction.Targets()) {
         target.SetPayItem(index == 1 ? salary : deposit);
         target.SetAllAmounts(BalCreate(1 << index++));
     }
-    EXPECT_EQ(SumTargetsOfPayItemType(&transaction), BalCreate(5));
+    EXPECT_EQ(SumDirectDepositLines(&transaction), BalCreate(5));
 }
 
 }  // namespace

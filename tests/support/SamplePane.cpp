@@ -1,6 +1,7 @@
 #include "support/SamplePane.h"
 
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/frame/ListCells.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <standin/forms/LayoutResources.h>
 

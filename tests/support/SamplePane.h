@@ -2,7 +2,7 @@
 
 // A small list and two panes that stand on the Payroll Centre's bases as the real ones do.
 
-#include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/frame/RowList.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>
 #include <tamsel/payrollcenter/TabbedPane.h>
 

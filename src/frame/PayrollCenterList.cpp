@@ -1,5 +1,5 @@
-#include <tamsel/payrollcenter/ListHelpers.h>
-#include <tamsel/payrollcenter/PayrollCenterList.h>
+#include <tamsel/frame/ListCells.h>
+#include <tamsel/frame/PayrollCenterList.h>
 
 #include <velquin/forms/FormMgr.h>
 
