@@ -5,6 +5,8 @@
 
 void PayrollCenterList::Initialize(FormMgrTag* form) {
     CTabList::Initialize(form, GetVelPInstance(), m_identity.objectId, m_identity.columns);
+    // The resource's columns and the table of GetColumns agree only by their places.
+    Util::Ops::Verify(GetColCount() == CountColumns(), "GetColCount() == CountColumns()", m_identity.source);
     SetStyle(CTabListStyleType::WithHyperlinks);
     m_hFormMgr = form;
     SetNeedsRepopulate();
