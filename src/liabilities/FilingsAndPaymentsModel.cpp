@@ -200,6 +200,11 @@ void FilingsAndPaymentsModel::Test() {
     Dump();
 }
 
+void FilingsAndPaymentsModel::FollowUpTest() {
+    MatchLiabOwedWithLiabPaid();
+    Dump();
+}
+
 bool FilingsAndPaymentsModel::IncludeTarget(const CCPayItem& item, DateType32 date,
                                             std::uint8_t majorPayItem) const {
     return item.IsLiabilityItemForScheduledLiabs(date, majorPayItem, m_restrictionsApply);

@@ -93,7 +93,12 @@ public:
     /// After a change of lines: matches again and tells the listeners.
     void HandleSchedLiabDataChanges();
     void NotifyAll();
+    void FollowUpTest();
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    UpcomingPayment* GetLiabPayment(int index) const { return m_rows.at(index); }
+    bool GetInitializingTxList() const { return m_initializing; }
     void SetTxListChanged(bool changed) { m_txListChanged = changed; }
+    void InitializeCOMFieldsForUpcomingPayments() {}
 
     /// Earlier due dates first, then by payee.
     static bool Compare(const UpcomingPayment* left, const UpcomingPayment* right);
