@@ -38,7 +38,7 @@ std::unique_ptr<CLiabilityCheck> OpenCheck(TransPtrType id, const char* nullAsse
 }
 
 RowStatus StatusOf(const CLiabilityCheck& check) {
-    if (IsToSend(SumDirectDepositLines(&check.GetTransaction()), check)) return RowStatus::ToSend;
+    if (IsToSend(SumTargetsOfPayItemType(&check.GetTransaction()), check)) return RowStatus::ToSend;
     return check.IsToBePrinted() ? RowStatus::ToPrint : RowStatus::Done;
 }
 
@@ -75,7 +75,7 @@ CAccnt AccountNamed(const Util::TString& name) {
 
 }  // namespace
 
-BalType SumDirectDepositLines(const TransTag* transaction) {
+BalType SumTargetsOfPayItemType(const TransTag* transaction) {
     BalType sum;
     if (!transaction) return sum;
     for (const TargType& target : transaction->Targets())

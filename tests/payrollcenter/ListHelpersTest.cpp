@@ -39,15 +39,15 @@ TEST_F(ListHelpersTest, SumsOnlyDirectDepositLines) {
     const auto deposit = standin::AddElement<CCPayItem>("Deposit", {.type = PayItemType::DirectDeposit});
     const auto salary = standin::AddElement<CCPayItem>("Salary", {.type = PayItemType::Salary});
     TransTag transaction;
-    EXPECT_TRUE(SumDirectDepositLines(&transaction).IsEmpty());
-    EXPECT_TRUE(SumDirectDepositLines(nullptr).IsEmpty());
+    EXPECT_TRUE(SumTargetsOfPayItemType(&transaction).IsEmpty());
+    EXPECT_TRUE(SumTargetsOfPayItemType(nullptr).IsEmpty());
 
     transaction.SetTotTargets(2);
     for (int index = 0; TargType & target : transaction.Targets()) {
         target.SetPayItem(index == 1 ? salary : deposit);
         target.SetAllAmounts(BalCreate(1 << index++));
     }
-    EXPECT_EQ(SumDirectDepositLines(&transaction), BalCreate(5));
+    EXPECT_EQ(SumTargetsOfPayItemType(&transaction), BalCreate(5));
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 class TransTag;
 
-/// The sum of the transaction's direct deposit lines: what a liability check has to send. Empty when it has
-/// none, or is null.
-TAMSEL_API BalType SumDirectDepositLines(const TransTag* transaction);
+/// The sum of the transaction's lines of the one payroll item type that it looks at, direct deposit: what a
+/// liability check has to send. Empty when it has none, or is null.
+TAMSEL_API BalType SumTargetsOfPayItemType(const TransTag* transaction);
 
 struct LiabPaymentHistoryRow {
     TransPtrType transactionId;
