@@ -1,7 +1,7 @@
 #pragma once
 
+#include <tamsel/frame/PaneStatus.h>
 #include <tamsel/payrollcenter/DashboardClientPane.h>
-#include <tamsel/payrollcenter/Status.h>
 
 #include <functional>
 #include <string>

@@ -13,7 +13,7 @@ using W2 = W2TrackingTypeType;
 struct Tax {
     const char* name;
     Type type;
-    /// As resources/rules.toml numbers them.
+    /// As platform/resources/component/rules.toml numbers them.
     std::int32_t law;
     bool isCompanyPaid;
     W2 w2Tracking;

@@ -15,7 +15,7 @@
 #include <tamsel/payrollcenter/DashboardClientPane.h>
 #include <tamsel/payrollcenter/DateChangedTimer.h>
 #include <tamsel/payrollcenter/EfilingHistoryListCtrl.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/FormatPositional.h>
 #include <tamsel/payrollcenter/PayFormAddDlg.h>
 #include <tamsel/payrollcenter/PayFormsListCtrl.h>
 #include <tamsel/payrollcenter/PayHistoryListCtrl.h>
@@ -24,9 +24,8 @@
 #include <tamsel/payrollcenter/PayLiabilityReminderEvent.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 #include <tamsel/payrollcenter/PayrollCenter.h>
-#include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 #include <tamsel/payrollcenter/SavedFilingListCtrl.h>
 #include <tamsel/payrollcenter/SchedLiabListCtrl.h>
-#include <tamsel/payrollcenter/Status.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>
 #include <tamsel/payrollcenter/TabbedPane.h>

@@ -1,6 +1,6 @@
 #include "frame/DashboardCommands.h"
 
-#include <tamsel/payrollcenter/CDashSubscriptionStatus.h>
+#include "frame/SubscriptionPane.h"
 
 #include <velquin/base/Strings.h>
 #include <velquin/forms/ExecuteCommand.h>
@@ -17,9 +17,15 @@ constexpr std::pair<WKRServiceRenewalStatus, const char*> kBillingTrackCodes[] =
     {WKRServiceRenewalStatus::CardExpiring, "ZEPHR.CCE.PC.UpdateAccount"},
 };
 
-void RebuildPane() { CDashSubscriptionStatus::RefreshLivePane(/*rebuild=*/true); }
+SubscriptionPaneCalls g_pane;
+
+void RebuildPane() {
+    if (g_pane.refresh) g_pane.refresh(/*rebuild=*/true);
+}
 
 }  // namespace
+
+void SetSubscriptionPaneCalls(const SubscriptionPaneCalls& calls) { g_pane = calls; }
 
 void PSDUICommandInfoUpdates::Run(const CArguments& /*arguments*/) const {
     AboutPayrollSubscription();
@@ -55,8 +61,8 @@ void PSDUICommandDoValidate::Run(const CArguments& arguments) const {
     Util::TString homeAlert;
     if (arguments.GetString("HomeAlert", &homeAlert) && Util::EqualIgnoringCase(homeAlert, "true"))
         UpdatePayrollInfoEx(WhatClassicService());
-    else if (CDashSubscriptionStatus* pane = CDashSubscriptionStatus::GetDashSubscriptionStatus())
-        pane->ValidateAndRefresh();
+    else if (g_pane.validateAndRefresh)
+        g_pane.validateAndRefresh();
 }
 
 void PSDUICommandDoViewPayroll::Run(const CArguments& /*arguments*/) const {

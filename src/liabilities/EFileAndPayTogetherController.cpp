@@ -1,5 +1,5 @@
+#include "frame/ModuleLists.h"
 #include "liabilities/LiabilityFacts.h"
-#include "reports/ModuleLists.h"
 
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/FileAndPayComFacade.h>

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSource = "schedliabdetails";
 constexpr LayoutId kLayout = 8350;
-constexpr LayoutId kColumns = 8351;
+constexpr LayoutId kColumnsResource = 8351;
 constexpr FormObjId kAmountTitle = 102;
 constexpr FormObjId kPeriodTitle = 103;
 constexpr FormObjId kPayeeTitle = 104;
@@ -44,10 +44,10 @@ Row TotalOf(const CCPayItem& item, const BalType& sum) {
 }  // namespace
 
 LiabDetailsListCtrl::LiabDetailsListCtrl()
-    : RowList({LiabDetailsUI::kList, kColumns, kSource, "default case", "pDrawInfo != NULL"}) {}
+    : RowList({LiabDetailsUI::kList, kColumnsResource, kSource, "default case", "pDrawInfo != NULL"}) {}
 
 const LiabDetailsListCtrl::Columns& LiabDetailsListCtrl::GetColumns() const {
-    static const Columns kTable = {
+    static const Columns kColumns = {
         {TypeText},
         {[](const Row& row) { return DataOnly(row, DateToString(row.date, YearFormat::Preferred)); }},
         {[](const Row& row) {
@@ -61,7 +61,7 @@ const LiabDetailsListCtrl::Columns& LiabDetailsListCtrl::GetColumns() const {
         }},
         {[](const Row& row) { return row.isHeading ? Util::TString() : Money2Str(row.amount); }},
     };
-    return kTable;
+    return kColumns;
 }
 
 void LiabDetailsListCtrl::BuildLiabDetailRows(FormMgrTag* form, UpcomingPayment* payment) {

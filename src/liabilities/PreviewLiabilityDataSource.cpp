@@ -129,21 +129,20 @@ bool PreviewLiabilityDataSource::GetCurrentPaymentForPreview(TEditTag* edit) {
         AddLiabAgencyIDToMemo(check.Source(), payItem);
     }
     check.Source().SetAllAmounts(total);
-
-    // What was paid already may cover more than is owed: then the check pays nothing.
-    if (!total.IsPositive()) {
-        edit->flags |= TEditTag::kPayment;
-        check.Source().SetCleared(ClearedState::NotCleared);
-        check.Source().SetToBePrinted(true);
-        master.SetDate(GetSystemDate());
-        check.Source().SetAccount(m_account);
-        check.Source().SetName(payee);
-        master.Data().name = payee.GetRecNum();
-        CheckFillAddr(edit);
-        MaybeGetNextDoc(edit);
-        if (!payee.GetNoteOrAccNum().IsEmpty()) check.Source().SetStrMemo(payee.GetNoteOrAccNum());
-        master.SetIsEfePayment(payment.IsEPayment() && IsActiveEFileAndPay());
-    }
     edit->flags |= TEditTag::kPreview;
+    // What was paid already may cover more than is owed: then the check pays nothing.
+    if (total.IsPositive()) return true;
+
+    edit->flags |= TEditTag::kPayment;
+    check.Source().SetCleared(ClearedState::NotCleared);
+    check.Source().SetToBePrinted(true);
+    master.SetDate(GetSystemDate());
+    check.Source().SetAccount(m_account);
+    check.Source().SetName(payee);
+    master.Data().name = payee.GetRecNum();
+    CheckFillAddr(edit);
+    MaybeGetNextDoc(edit);
+    if (!payee.GetNoteOrAccNum().IsEmpty()) check.Source().SetStrMemo(payee.GetNoteOrAccNum());
+    master.SetIsEfePayment(payment.IsEPayment() && IsActiveEFileAndPay());
     return true;
 }

@@ -1,5 +1,5 @@
 #include <tamsel/payrollcenter/CDashPayDates.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Clock.h>
 #include <velquin/company/CName.h>

@@ -1,3 +1,4 @@
+#include "frame/SubscriptionPane.h"
 #include "payrollcenter/pc_DDStatusInfo.h"
 #include "payrollcenter/pc_PlanChange.h"
 
@@ -38,6 +39,11 @@ class RedrawingReceiver final : public CNotify<Payload> {
 using PayrollSubscriptionStatusChanged = RedrawingReceiver<CNotifyPayrollSvcStatusChange>;
 using UpdatePayrollCalled = RedrawingReceiver<CUpdatePayrollCalled>;
 
+void ValidateLivePane() {
+    if (CDashSubscriptionStatus* pane = CDashSubscriptionStatus::GetDashSubscriptionStatus())
+        pane->ValidateAndRefresh();
+}
+
 void ShowIcon(FormMgrTag* form, Indicator shown) {
     for (const auto& [indicator, icon] : kIcons) FormMgrShowObj(form, icon, indicator == shown);
 }
@@ -57,6 +63,7 @@ CDashSubscriptionStatus::CDashSubscriptionStatus() {
     m_ddStatus = std::make_shared<DDStatusInfo>();
     static UpdatePayrollCalled updateReceiver;
     pDashSubscriptionStatus = this;
+    SetSubscriptionPaneCalls({.refresh = RefreshLivePane, .validateAndRefresh = ValidateLivePane});
 }
 
 CDashSubscriptionStatus::~CDashSubscriptionStatus() { pDashSubscriptionStatus = nullptr; }

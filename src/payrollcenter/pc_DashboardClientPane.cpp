@@ -1,6 +1,6 @@
+#include <tamsel/frame/PayrollCenterList.h>
 #include <tamsel/payrollcenter/CPayrollDates.h>
 #include <tamsel/payrollcenter/DashboardClientPane.h>
-#include <tamsel/payrollcenter/PayrollCenterList.h>
 
 namespace {
 

@@ -2,9 +2,10 @@
 #include <tamsel/fileandpay/FileAndPayComFacade.h>
 #include <tamsel/fileandpay/FormAdapters.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
+#include <tamsel/frame/ListCells.h>
 #include <tamsel/liabilities/EFPStatusStringMap.h>
 #include <tamsel/payrollcenter/EfilingHistoryListCtrl.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Resources.h>
 #include <velquin/base/Strings.h>

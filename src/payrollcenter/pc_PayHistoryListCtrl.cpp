@@ -1,9 +1,10 @@
 #include "frame/UsageEvents.h"
 #include "payrollcenter/pc_RecentChecks.h"
 
+#include <tamsel/frame/ListCells.h>
 #include <tamsel/payrollcenter/CDashPayHistory.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PayHistoryListCtrl.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Clock.h>
 #include <velquin/base/Strings.h>

@@ -1,7 +1,8 @@
 #include "payrollcenter/pc_RecentChecks.h"
 
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/frame/ListCells.h>
 #include <tamsel/payrollcenter/PayLiabHistoryAllPaymentsListCtrl.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Strings.h>
 #include <velquin/company/CAccnt.h>
@@ -73,6 +74,15 @@ CAccnt AccountNamed(const Util::TString& name) {
 }
 
 }  // namespace
+
+BalType SumTargetsOfPayItemType(const TransTag* transaction) {
+    BalType sum;
+    if (!transaction) return sum;
+    for (const TargType& target : transaction->Targets())
+        if (target.GetPayItem().GetPayItemType() == PayItemType::DirectDeposit)
+            BalAddPtr(&sum, target.GetAmount());
+    return sum;
+}
 
 PayLiabHistoryAllPaymentsListCtrl::PayLiabHistoryAllPaymentsListCtrl()
     : RowList({kListObject, kColumnsResource, kSource}) {}

@@ -4,9 +4,10 @@
 #include <tamsel/fileandpay/FileAndPayVersionManager.h>
 #include <tamsel/fileandpay/PaymentAdapters.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
+#include <tamsel/frame/ListCells.h>
 #include <tamsel/liabilities/EFPStatusStringMap.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PayLiabHistoryEPaymentsListCtrl.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Strings.h>
 #include <velquin/company/CLiabilityCheck.h>

@@ -1,6 +1,6 @@
 #include <tamsel/payrollcenter/CPayrollDates.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Clock.h>
 #include <velquin/company/CName.h>
@@ -12,7 +12,7 @@
 namespace {
 
 constexpr FormObjId kListObject = 11427;
-constexpr LayoutId kColumns = 11426;
+constexpr LayoutId kColumnsResource = 11426;
 constexpr FormObjId kStartButton = 102;
 
 /// The schedules whose scheduled payroll is in progress. Every list reads the same.
@@ -53,7 +53,7 @@ Util::TString PeriodText(const CPaySchedule& schedule) {
 }  // namespace
 
 PaySchedulesListCtrl::PaySchedulesListCtrl()
-    : RowList({kListObject, kColumns, "pc_PaySchedulesListCtrl", "default case"}) {}
+    : RowList({kListObject, kColumnsResource, "pc_PaySchedulesListCtrl", "default case"}) {}
 
 PaySchedulesListCtrl::~PaySchedulesListCtrl() { s_payScheduleMarks.clear(); }
 

@@ -1,4 +1,4 @@
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/FormatPositional.h>
 
 #include <velquin/base/Notify.h>
 #include <velquin/base/Strings.h>

@@ -5,7 +5,7 @@
 #include <tamsel/frame/UsageTracking.h>
 #include <tamsel/payrollcenter/CDashPayLiabScheduler.h>
 #include <tamsel/payrollcenter/CDashWebViewer.h>
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Resources.h>
 #include <velquin/base/Strings.h>

@@ -1,4 +1,4 @@
-#include <tamsel/payrollcenter/PayrollCenterList.h>
+#include <tamsel/frame/PayrollCenterList.h>
 #include <tamsel/payrollcenter/TabbedPane.h>
 
 FormParam TabbedPane::SubTabProc(SubTabTag* tabs, SubTabMsgType message, FormObjId tabId, FormParam first,

@@ -1,4 +1,4 @@
-#include "reports/ModuleLists.h"
+#include "frame/ModuleLists.h"
 
 #include <tamsel/reports/ReportModule.h>
 
@@ -10,9 +10,6 @@ namespace {
 struct HostHandles {
     PrefsTag* preferences = nullptr;
     const VelSystemMetrics* metrics = nullptr;
-    EdListTag* accounts = nullptr;
-    EdListTag* names = nullptr;
-    EdListTag* classes = nullptr;
 };
 
 HostHandles g_host;
@@ -20,13 +17,9 @@ HostHandles g_host;
 }  // namespace
 
 int VelPUInitModule() {
-    g_host = {.preferences = PrefGetPrefHandle(),
-              .metrics = VelGetSystemMetrics(),
-              .accounts = EdListTypeToList(EdListTypeType::Account),
-              .names = EdListTypeToList(EdListTypeType::Name),
-              .classes = EdListTypeToList(EdListTypeType::Class)};
+    g_host = {.preferences = PrefGetPrefHandle(), .metrics = VelGetSystemMetrics()};
+    NoteModuleLists({.accounts = EdListTypeToList(EdListTypeType::Account),
+                     .names = EdListTypeToList(EdListTypeType::Name),
+                     .classes = EdListTypeToList(EdListTypeType::Class)});
     return 0;
 }
-
-EdListTag* GetNameListOfModule() { return g_host.names; }
-EdListTag* GetAccountListOfModule() { return g_host.accounts; }

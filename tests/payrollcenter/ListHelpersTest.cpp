@@ -1,6 +1,8 @@
 #include "support/CompanyTest.h"
 
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/FormatPositional.h>
+#include <tamsel/payrollcenter/PayLiabHistoryAllPaymentsListCtrl.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <standin/company/Lists.h>
 #include <velquin/company/TransTag.h>

@@ -11,6 +11,34 @@ using testing::IsEmpty;
 using velhost::OpenPane;
 using velhost::PaneOf;
 
+/// The bills without their payees, on the resource of all the bills' columns.
+class PayeelessBillList final : public RowList<Bill> {
+public:
+    PayeelessBillList() : RowList({BillList::kObject, BillList::kColumnsResource, "PayeelessBillList"}) {}
+
+private:
+    const Columns& GetColumns() const override {
+        static const Columns kColumns = {
+            {}, DateColumn(&Bill::date), TextColumn(&Bill::status), MoneyColumn(&Bill::amount)};
+        return kColumns;
+    }
+};
+
+class PayeelessBillPane final : public DashboardClientPane {
+public:
+    DashboardPaneType GetType() const override { return DashboardPaneType::ScheduledLiabilities; }
+    FormParam OnGetOffsets(const FormMessage& /*message*/) override {
+        const FormParam result = LayOut(BillPane::kLayout);
+        list.Initialize(m_hFormMgr);
+        return result;
+    }
+
+    PayeelessBillList list;
+
+private:
+    PayrollCenterList* GetList() override { return &list; }
+};
+
 class PaneBasesTest : public HostTest {
 protected:
     std::vector<std::string> Payees() const { return form.List().ColumnTexts(BillList::kPayee); }
@@ -94,6 +122,11 @@ TEST_F(PaneBasesTest, PutsUpWithWhatTheHostShouldNotSend) {
     formless.Populate();
     formless.SortByColumn(BillList::kPayee, true);
     EXPECT_EQ(formless.GetCellText(0, BillList::kPayee), "Abel");
+}
+
+TEST_F(PaneBasesTest, AListWhoseTableLacksAColumnOfItsResourceSaysSo) {
+    const OpenPane payeeless(PaneOf<PayeelessBillPane>({"payeeless"}));
+    EXPECT_THAT(log.TakeFaults(), ElementsAre(testing::HasSubstr("GetColCount() == CountColumns()")));
 }
 
 TEST_F(PaneBasesTest, PacksTheAnswerToAClick) {

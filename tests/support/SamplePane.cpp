@@ -1,15 +1,14 @@
 #include "support/SamplePane.h"
 
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/frame/ListCells.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <standin/forms/LayoutResources.h>
 
 namespace {
 
-constexpr LayoutId kBillsLayout = 1;
 constexpr LayoutId kTabsLayout = 2;
 constexpr LayoutId kPageLayout = 3;
-constexpr LayoutId kColumns = 4;
 constexpr LayoutId kContextMenu = 5;
 
 constexpr FormObjId kTabSet = 30;
@@ -51,12 +50,12 @@ items = [{ id = 22, text = "Do not print" }]
 
 }  // namespace
 
-BillList::BillList() : RowList({kObject, kColumns, "BillList"}) {
+BillList::BillList() : RowList({kObject, kColumnsResource, "BillList"}) {
     [[maybe_unused]] static const bool kAdded = (standin::AddLayouts(kLayouts), true);
 }
 
 const BillList::Columns& BillList::GetColumns() const {
-    static const Columns kTable = {
+    static const Columns kColumns = {
         {.style = [](const Bill& bill,
                      const Cell& cell) { DrawCheckInRect(cell.device, cell.rect, bill.ticked); }},
         DateColumn(&Bill::date),
@@ -68,7 +67,7 @@ const BillList::Columns& BillList::GetColumns() const {
         TextColumn(&Bill::payee),
         MoneyColumn(&Bill::amount, 0, LargestFirst(&Bill::amount)),
     };
-    return kTable;
+    return kColumns;
 }
 
 void BillList::Populate() {
@@ -103,7 +102,7 @@ MenuInfo* BillList::ShowContextMenu(std::int32_t row) {
 }
 
 FormParam BillPane::OnGetOffsets(const FormMessage& /*message*/) {
-    const FormParam result = LayOut(kBillsLayout);
+    const FormParam result = LayOut(BillPane::kLayout);
     list.Initialize(m_hFormMgr);
     return result;
 }

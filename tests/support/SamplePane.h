@@ -2,7 +2,7 @@
 
 // A small list and two panes that stand on the Payroll Centre's bases as the real ones do.
 
-#include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/frame/RowList.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>
 #include <tamsel/payrollcenter/TabbedPane.h>
 
@@ -18,6 +18,7 @@ class BillList final : public RowList<Bill> {
 public:
     enum ColumnIndex { kTick, kDate, kStatus, kPayee, kAmount };
     static constexpr FormObjId kObject = 10;
+    static constexpr LayoutId kColumnsResource = 4;
     static constexpr MenuCommandId kForgetItem = 21;
     static constexpr MenuCommandId kUnqueueItem = 22;
 
@@ -41,6 +42,7 @@ public:
     static constexpr FormObjId kPaid = 11;
     static constexpr FormObjId kPayButton = 12;
     static constexpr FormObjId kMenu = 20;
+    static constexpr LayoutId kLayout = 1;
 
     BillPane() { SubscribeToSystemDate(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <tamsel/frame/PaneStatus.h>
 #include <tamsel/liabilities/UpcomingPayment.h>
-#include <tamsel/payrollcenter/Status.h>
 
 #include <velquin/base/Notify.h>
 #include <velquin/company/EdList.h>

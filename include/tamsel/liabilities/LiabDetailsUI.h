@@ -1,7 +1,7 @@
 #pragma once
 
+#include <tamsel/frame/RowList.h>
 #include <tamsel/liabilities/UpcomingPayment.h>
-#include <tamsel/payrollcenter/RowList.h>
 
 #include <velquin/company/CCPayItem.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <tamsel/export.h>
-#include <tamsel/payrollcenter/FormMessage.h>
+#include <tamsel/frame/FormMessage.h>
 
 #include <velquin/forms/Menu.h>
 #include <velquin/forms/SubForm.h>

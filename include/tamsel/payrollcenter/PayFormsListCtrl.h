@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/frame/RowList.h>
 
 #include <velquin/payroll/PayrollForms.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <tamsel/payrollcenter/ListHelpers.h>
-#include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/frame/RowList.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>
 
 #include <velquin/company/CAccnt.h>

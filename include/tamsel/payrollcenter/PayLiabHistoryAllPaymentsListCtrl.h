@@ -1,9 +1,15 @@
 #pragma once
 
-#include <tamsel/payrollcenter/RowList.h>
+#include <tamsel/frame/RowList.h>
 #include <tamsel/payrollcenter/SubTabStatus.h>
 
 #include <velquin/company/RecordNumber.h>
+
+class TransTag;
+
+/// The sum of the transaction's lines of the one payroll item type that it looks at, direct deposit: what a
+/// liability check has to send. Empty when it has none, or is null.
+TAMSEL_API BalType SumTargetsOfPayItemType(const TransTag* transaction);
 
 struct LiabPaymentHistoryRow {
     TransPtrType transactionId;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <tamsel/frame/RowList.h>
 #include <tamsel/liabilities/FilingsAndPaymentsModel.h>
 #include <tamsel/payrollcenter/PayLiabilityReminderEvent.h>
-#include <tamsel/payrollcenter/RowList.h>
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <tamsel/export.h>
-#include <tamsel/payrollcenter/Status.h>
+#include <tamsel/frame/PaneStatus.h>
 
 #include <velquin/forms/SubTab.h>
 

@@ -1,6 +1,6 @@
 #include "reports/axes/AxisSteps.h"
 
-#include "reports/ModuleLists.h"
+#include "frame/ModuleLists.h"
 
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/company/TCritType.h>

@@ -1,4 +1,4 @@
-#include "reports/ModuleLists.h"
+#include "frame/ModuleLists.h"
 #include "reports/axes/AxisSteps.h"
 #include "reports/axes/WorkersCompCodeNodes.h"
 

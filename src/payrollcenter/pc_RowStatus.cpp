@@ -1,9 +1,7 @@
-#include <tamsel/payrollcenter/ListHelpers.h>
+#include <tamsel/payrollcenter/RowStatus.h>
 
 #include <velquin/base/Strings.h>
-#include <velquin/company/TransTag.h>
-
-#include <algorithm>
+#include <velquin/forms/Look.h>
 
 namespace {
 
@@ -58,36 +56,4 @@ void DrawPaymentStatusIcon(GDrawDeviceType* device, const RECT& rect, const Util
     if (IsStatusText(status, Overdue)) return DrawStatusIconInRect(device, rect, StatusIcon::Overdue);
     for (const RowStatus pending : {Due, ToPrint, ToSend, InProgress})
         if (IsStatusText(status, pending)) return DrawStatusIconInRect(device, rect, StatusIcon::Attention);
-}
-
-void SetHyperlinkStyle(ListObjDrawTag* draw) {
-    draw->device->SetFG(LumoColor::Link);
-    draw->device->SetFont(GetLumoFontUnderline());
-}
-
-void SetPlainStyle(GDrawDeviceType* device) {
-    device->SetFG(LumoColor::Text);
-    device->SetFont(GetLumoFontPlain());
-}
-
-bool UpdateHeaderSortIndicator(FormObjTag* list, std::int32_t columnId) {
-    const SortIndicator current = FormObjGetSortIndicator(list);
-    const bool ascending = current.columnId != columnId || !current.ascending;
-    FormObjSetSortIndicator(list, {columnId, ascending});
-    return ascending;
-}
-
-BalType SumTargetsOfPayItemType(const TransTag* transaction) {
-    BalType sum;
-    if (!transaction) return sum;
-    for (const TargType& target : transaction->Targets())
-        if (target.GetPayItem().GetPayItemType() == PayItemType::DirectDeposit)
-            BalAddPtr(&sum, target.GetAmount());
-    return sum;
-}
-
-char* CopyToNewCharArray(const Util::TString& text) {
-    auto* copy = new char[text.Length() + 1];
-    std::copy_n(text.c_str(), text.Length() + 1, copy);
-    return copy;
 }

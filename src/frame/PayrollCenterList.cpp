@@ -1,10 +1,12 @@
-#include <tamsel/payrollcenter/ListHelpers.h>
-#include <tamsel/payrollcenter/PayrollCenterList.h>
+#include <tamsel/frame/ListCells.h>
+#include <tamsel/frame/PayrollCenterList.h>
 
 #include <velquin/forms/FormMgr.h>
 
 void PayrollCenterList::Initialize(FormMgrTag* form) {
     CTabList::Initialize(form, GetVelPInstance(), m_identity.objectId, m_identity.columns);
+    // The resource's columns and the table of GetColumns agree only by their places.
+    Util::Ops::Verify(GetColCount() == CountColumns(), "GetColCount() == CountColumns()", m_identity.source);
     SetStyle(CTabListStyleType::WithHyperlinks);
     m_hFormMgr = form;
     SetNeedsRepopulate();

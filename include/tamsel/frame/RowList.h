@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tamsel/payrollcenter/PayrollCenterList.h>
+#include <tamsel/frame/PayrollCenterList.h>
 
 #include <velquin/base/Date.h>
 #include <velquin/base/Money.h>

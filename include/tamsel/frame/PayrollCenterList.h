@@ -1,7 +1,7 @@
 #pragma once
 
 #include <tamsel/export.h>
-#include <tamsel/payrollcenter/FormMessage.h>
+#include <tamsel/frame/FormMessage.h>
 
 #include <velquin/forms/Menu.h>
 #include <velquin/forms/TabList.h>
@@ -23,7 +23,8 @@ struct ListIdentity {
 /// What the lists of the Payroll Centre share, whatever their rows are. Derive from RowList.
 class TAMSEL_API PayrollCenterList : public CTabList {
 public:
-    /// Puts the list on its form, and marks it for loading.
+    /// Puts the list on its form, and marks it for loading. Reports an assertion when its resource has not as
+    /// many columns as its table.
     void Initialize(FormMgrTag* form);
     void SetNeedsRepopulate() { m_needsRepopulate = true; }
     FormObjId GetObjectId() const { return m_identity.objectId; }
