@@ -247,8 +247,8 @@ bool IsPaidBy(const CLiabilityCheck& check, const standin::EFileEvent& answer) {
     if (!reason.ends_with('.')) reason += '.';
     return Unpaid(check,
                   "was rejected: " + reason +
-                      " Its check is recorded with this answer and does not go out again: once the cause is "
-                      "put right, the amount is to be paid anew.");
+                      " Its check is recorded with this answer and does not go out again; until the check is "
+                      "voided in the company file, the liabilities count it as paid.");
 }
 
 /// Sends the check, with its form when it goes with one, keeps the answer and prints it. The caller holds the

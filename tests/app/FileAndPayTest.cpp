@@ -107,7 +107,9 @@ TEST_F(FileAndPay, ARejectedPaymentKeepsItsErrors) {
                           "numbers."));
     EXPECT_THAT(paid.err, HasSubstr("to United States Treasury was rejected: "
                                     "Rejected by the agency. The payment names no bank account"));
-    EXPECT_THAT(paid.err, HasSubstr("Its check is recorded with this answer and does not go out again"));
+    EXPECT_THAT(paid.err,
+                HasSubstr("Its check is recorded with this answer and does not go out again; until the "
+                          "check is voided in the company file, the liabilities count it as paid."));
     EXPECT_THAT(History(), ElementsAre(AllOf(HasSubstr("AgencyReject|1||"), HasSubstr("no bank account"))));
     ExpectNoSecretKept();
 }
