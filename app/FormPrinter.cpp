@@ -79,7 +79,10 @@ class Page {
 public:
     void Add(const DrawnObject& object) {
         const bool joins = m_lastWasIcon || (m_lastWasControl && IsControl(object));
-        const std::string text = ForConsole(IsControl(object) ? ControlText(object) : ReadableText(object));
+        // A labelled object shows one value, such as a name from the company file: it stays on its line.
+        const bool isValue = !object.label.empty();
+        const std::string raw = IsControl(object) ? ControlText(object) : ReadableText(object);
+        const std::string text = isValue ? OneLineForConsole(raw) : ForConsole(raw);
         joins ? lines.back() += "  " + text : lines.emplace_back(text);
         m_lastWasIcon = object.kind == Icon;
         m_lastWasControl = IsControl(object);

@@ -230,13 +230,14 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
                          texts.GetDetailedStatusString(event.status) + ")";
     if (!event.agencyAckNumber.IsEmpty()) line += ", acknowledgement " + event.agencyAckNumber;
     if (LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(event.status)) line += ". " + event.message;
-    PrintMessage(line.View());
+    PrintMessage(OneLineForConsole(line.View()));
 }
 
 /// Says why an e-payment is not paid, and answers false.
 bool Unpaid(const CLiabilityCheck& check, const std::string& why) {
-    PrintMessage("Error: the e-payment of " + std::string(Money2Str(BalNegate(check.GetAmount())).View()) +
-                 " to " + std::string(check.GetPayee().GetName().View()) + " " + why);
+    PrintMessage(OneLineForConsole("Error: the e-payment of " +
+                                   std::string(Money2Str(BalNegate(check.GetAmount())).View()) + " to " +
+                                   std::string(check.GetPayee().GetName().View()) + " " + why));
     return false;
 }
 

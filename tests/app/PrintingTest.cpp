@@ -1,6 +1,8 @@
 #include "app/Console.h"
 #include "app/Markup.h"
 #include "app/Table.h"
+#include "support/CompanyTest.h"
+#include "support/Process.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +38,16 @@ TEST(PrintingTest, PrintsNoControlCharacterOfTheDataRaw) {
                                                   "Ada\\nForged\\x1B[2J    5.00",  //
                                                   "Al\\x9D                1.00"));
     EXPECT_EQ(ForConsole("Two\nlines\r\x1B]0;title\x07"), "Two\nlines\\r\\x1B]0;title\\x07");
+}
+
+TEST(PrintingTest, AValueFromTheCompanyFileStaysOnItsLine) {
+    const TempFolder home;
+    RunVelhost(home, {"--today", "2024-03-28", "new", "--employees", "1", "--years", "1"});
+    RunSql(home.Path("company.db"),
+           "UPDATE name SET name = 'US' || char(10) || 'Forged' WHERE name = 'United States Treasury'");
+    const ProcessResult shown = RunVelhost(home, {"--today", "2024-03-28", "--yes", "pay", "1"});
+    EXPECT_THAT(shown.err, testing::HasSubstr("Pay to: US\\nForged\n"));
+    EXPECT_THAT(shown.err, testing::HasSubstr("Error: the e-payment of 685.62 to US\\nForged was rejected"));
 }
 
 TEST(PrintingTest, TurnsMarkupIntoPlainText) {
