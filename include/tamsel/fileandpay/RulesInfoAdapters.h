@@ -30,6 +30,8 @@
 /// The root of the rules. The default constructor creates its object.
 class TAMSEL_API IRulesInfoAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IRulesInfo, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IRulesInfo.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     DECLARE_RULES_LOOKUPS;
@@ -40,6 +42,8 @@ public:
 /// constructor of each creates an object; if that lacks the version, every call answers E_FAIL.
 class TAMSEL_API IPaymentRulesInfo2Adapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentRulesInfo2, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo2.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     DECLARE_RULES_LOOKUPS;
@@ -50,6 +54,8 @@ public:
 
 class TAMSEL_API IPaymentRulesInfo3Adapter : public IPaymentRulesInfo2Adapter {
     DECLARE_ADAPTER(Rules, IPaymentRulesInfo3, IPaymentRulesInfo2Adapter);
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo3.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     HRESULT GetPaymentTemplate2(Util::TString id, IRulesPaymentTemplate2Adapter& payment);
@@ -57,6 +63,8 @@ public:
 
 class TAMSEL_API IPaymentRulesInfo4Adapter : public IPaymentRulesInfo3Adapter {
     DECLARE_ADAPTER(Rules, IPaymentRulesInfo4, IPaymentRulesInfo3Adapter);
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo4.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     HRESULT GetPaymentDueDate(IPaymentPeriodRequestAdapter request, DateType32& dueDate);
@@ -64,6 +72,8 @@ public:
 
 class TAMSEL_API IPaymentRulesInfo5Adapter : public IPaymentRulesInfo4Adapter {
     DECLARE_ADAPTER(Rules, IPaymentRulesInfo5, IPaymentRulesInfo4Adapter);
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo5.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     HRESULT GetComplianceRulesInfo(IComplianceRulesInfoAdapter& compliance);
@@ -71,6 +81,8 @@ public:
 
 class TAMSEL_API IPaymentRulesInfo6Adapter : public IPaymentRulesInfo5Adapter {
     DECLARE_ADAPTER(Rules, IPaymentRulesInfo6, IPaymentRulesInfo5Adapter);
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo6.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     HRESULT GetPaymentTemplate3(Util::TString id, IRulesPaymentTemplate3Adapter& payment);

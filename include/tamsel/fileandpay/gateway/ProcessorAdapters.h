@@ -15,6 +15,8 @@
 
 class TAMSEL_API IEFPTransactionProcessorAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/gateway/IEFPTransactionProcessor.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     HRESULT CreatePayment(IEFPPaymentAdapter& payment);
@@ -48,6 +50,8 @@ public:
 /// Adds W-2 warehousing. Made over an object without this version, it answers E_FAIL from every call.
 class TAMSEL_API IEFPTransactionProcessor2Adapter : public IEFPTransactionProcessorAdapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor2, IEFPTransactionProcessorAdapter);
+#define COM_LIST <velquin/component/gateway/IEFPTransactionProcessor2.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     HRESULT SyncSubmitW2ForWarehousing(IEFPServiceCredentialsAdapter credentials, IEFPFilingAdapter filing,
@@ -58,6 +62,8 @@ public:
 /// Adds the submissions that carry agency credentials.
 class TAMSEL_API IEFPTransactionProcessor3Adapter : public IEFPTransactionProcessor2Adapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor3, IEFPTransactionProcessor2Adapter);
+#define COM_LIST <velquin/component/gateway/IEFPTransactionProcessor3.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     HRESULT SyncSubmitPaymentWithCredential(IEFPServiceCredentialsAdapter credentials,
