@@ -162,6 +162,17 @@ HRESULT WriteFields(Converter converter, Interface& object, Fields& fields, Nest
     Adapter::Adapter(const Adapter& other) = default;                                                       \
     Adapter::~Adapter() = default
 
+/// The wrapped calls of an adapter, from its list: `#define METHOD(...) DEFINE_CALL(IExampleAdapter, __VA_ARGS__)`
+/// and then include the list.
+#define DEFINE_CALL(Adapter, Name, ...)                                                                     \
+    HRESULT Adapter::Name(COM_EACH(ADAPTER_PARAMETER_, __VA_ARGS__)) {                                      \
+        return WRAPPED_CALL(Name, COM_EACH(ADAPTER_ARGUMENT_, __VA_ARGS__));                                \
+    }
+#define ADAPTER_ARGUMENT_In(Type, name) FileAndPay::In(name)
+#define ADAPTER_ARGUMENT_Out(Type, name) FileAndPay::Out(name)
+#define ADAPTER_ARGUMENT_Whole(Type, name) FileAndPay::Whole(name)
+#define ADAPTER_ARGUMENT_WholeRef(Type, name) FileAndPay::Whole(name)
+
 /// An adapter whose default constructor leaves it without an object.
 #define DEFINE_ADAPTER(Name)                                                                                \
     Name##Adapter::Name##Adapter() = default;                                                               \

@@ -64,6 +64,13 @@ struct Passed<SAFEARRAY*> {
             m_fields.Name = value;                                                                          \
         })
 
+/// The wrapped call of a METHOD row. A result is the caller's variable; anything else goes by value.
+#define ADAPTER_CALL(Name, ...) HRESULT Name(COM_EACH(ADAPTER_PARAMETER_, __VA_ARGS__));
+#define ADAPTER_PARAMETER_In(Type, name) COM_HELD(Type) name
+#define ADAPTER_PARAMETER_Out(Type, name) COM_HELD(Type)& name
+#define ADAPTER_PARAMETER_Whole(Type, name) COM_HELD(Type) name
+#define ADAPTER_PARAMETER_WholeRef(Type, name) COM_HELD(Type)& name
+
 /// Declares, inside the class NameAdapter, all of the form but what comes from the rows of its list: put
 /// <tamsel/fileandpay/AdapterRows.inc> after it.
 #define DECLARE_ADAPTER(Library, Name, BaseAdapter)                                                         \

@@ -30,24 +30,12 @@ class TAMSEL_API IComplianceRulesValidatorAdapter : public FileAndPayComAdapter 
     DECLARE_ADAPTER(Rules, IComplianceRulesValidator, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IComplianceRulesValidator.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT Validate(IComplianceItemSettingAdapter setting, IComplianceValidationResultAdapter& result);
-    HRESULT GetComplianceItemSetting(IComplianceItemSettingAdapter& setting);
-    HRESULT GetComplianceEmpMetaData(IComplianceEmpMetaDataAdapter& employee);
-    HRESULT GetAnyMissingComplianceSettings(IComplianceEmpMetaDataAdapter employee,
-                                            std::vector<Util::TString>& names);
 };
 
 class TAMSEL_API IComplianceRulesInfoAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IComplianceRulesInfo, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IComplianceRulesInfo.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetComplianceRulesValidator(IComplianceRulesValidatorAdapter& validator);
-    HRESULT GetComplianceDomainCount(std::int32_t& count);
-    HRESULT GetComplianceDomainAtIndex(std::int32_t index, Util::TString& domain);
 };
 
 /// One of the values that an item offers for choice.
@@ -61,8 +49,4 @@ class TAMSEL_API IComplianceItemAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IComplianceItem, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IComplianceItem.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetListDataCount(std::int32_t& count);
-    HRESULT GetListDataAtIndex(std::int32_t index, IComplianceItemListDataAdapter& choice);
 };

@@ -43,10 +43,4 @@ class TAMSEL_API IEnrollmentGroupAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IEnrollmentGroup, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IEnrollmentGroup.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetCredentialData(ICredentialDataAdapter& form);
-    HRESULT GetPaymentMethodRuleList(std::vector<Util::TString>& rules);
-    HRESULT GetEnrollmentCredentialData(ICredentialDataAdapter& form);
-    HRESULT GetRelatedAgency(IAgencyAdapter& agency);
 };

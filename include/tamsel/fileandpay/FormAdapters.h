@@ -35,12 +35,6 @@ class TAMSEL_API IRulesFormTemplateAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IRulesFormTemplate, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IRulesFormTemplate.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetSubmitMethod(Util::TString id, IFormSubmitMethodAdapter& method);
-    HRESULT GetLawIDList(std::vector<Util::TString>& ids);
-    HRESULT GetFormTemplateGroup(IFormTemplateGroupAdapter& group);
-    HRESULT GetActiveSubmitMethodIDList(std::vector<Util::TString>& ids);
 };
 
 /// Adds whether the form must go with a payment, and with which.
@@ -55,15 +49,6 @@ class TAMSEL_API IFormRulesInfoAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IFormRulesInfo, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IFormRulesInfo.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetActiveFormTemplateIDList(std::vector<Util::TString>& ids);
-    HRESULT GetFormTemplateByFormTemplateID(Util::TString id, IRulesFormTemplateAdapter& form);
-    HRESULT GetFormTemplateByFormID(Util::TString formId, IRulesFormTemplateAdapter& form);
-    HRESULT GetActiveFormTemplateIDListFromLawIDs(std::vector<Util::TString> lawIds,
-                                                  std::vector<Util::TString>& ids);
-    HRESULT GetFormTemplateGroup(Util::TString id, IFormTemplateGroupAdapter& group);
-    HRESULT GetActiveFormTemplateGroupIDList(std::vector<Util::TString>& ids);
 };
 
 /// Over a component that lacks this version, every call answers E_FAIL, the inherited ones too.
@@ -71,8 +56,4 @@ class TAMSEL_API IFormRulesInfo2Adapter : public IFormRulesInfoAdapter {
     DECLARE_ADAPTER(Rules, IFormRulesInfo2, IFormRulesInfoAdapter);
 #define COM_LIST <velquin/component/rules/IFormRulesInfo2.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetFormTemplate2ByFormTemplateID(Util::TString id, IRulesFormTemplate2Adapter& form);
-    HRESULT GetFormTemplate2ByFormID(Util::TString formId, IRulesFormTemplate2Adapter& form);
 };

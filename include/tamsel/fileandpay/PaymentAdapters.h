@@ -37,22 +37,12 @@ class TAMSEL_API ISubmitMethodAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, ISubmitMethod, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/ISubmitMethod.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetActivePaymentReasonCodeList(std::vector<Util::TString>& codes);
-    HRESULT GetPaymentReason(Util::TString code, IPaymentReasonAdapter& reason);
-    HRESULT GetTaxIDToAllowNegativesList(std::vector<Util::TString>& taxIds);
-    HRESULT ValidateSettlementDate(DateType32 date, bool& valid);
-    HRESULT GetDefaultSettlementDate(DateType32& date);
 };
 
 class TAMSEL_API ISubmitMethod2Adapter : public ISubmitMethodAdapter {
     DECLARE_ADAPTER(Rules, ISubmitMethod2, ISubmitMethodAdapter);
 #define COM_LIST <velquin/component/rules/ISubmitMethod2.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT ValidSettlementDateExists(bool& exists);
 };
 
 class TAMSEL_API ISubmitMethod3Adapter : public ISubmitMethod2Adapter {
@@ -72,15 +62,6 @@ class TAMSEL_API IRulesPaymentTemplateAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IRulesPaymentTemplate, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IRulesPaymentTemplate.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetPaymentPeriod(IPaymentPeriodRequestAdapter request, IPaymentPeriodAdapter& period);
-    HRESULT GetLawIDList(std::vector<Util::TString>& ids);
-    HRESULT GetActivePaymentFrequencyIDList(std::vector<Util::TString>& ids);
-    HRESULT GetActiveSubmitMethodIDList(std::vector<Util::TString>& ids);
-    HRESULT GetPaymentFrequency(Util::TString id, IPaymentFrequencyAdapter& frequency);
-    HRESULT GetSubmitMethod(Util::TString id, ISubmitMethodAdapter& method);
-    HRESULT GetHolidayList(std::vector<Util::TString>& holidays);
 };
 
 /// Adds whether the payment must go with a form, and with which.
@@ -88,9 +69,6 @@ class TAMSEL_API IRulesPaymentTemplate2Adapter : public IRulesPaymentTemplateAda
     DECLARE_ADAPTER(Rules, IRulesPaymentTemplate2, IRulesPaymentTemplateAdapter);
 #define COM_LIST <velquin/component/rules/IRulesPaymentTemplate2.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT GetSubmitMethod3(Util::TString id, ISubmitMethod3Adapter& method);
 };
 
 class TAMSEL_API IRulesPaymentTemplate3Adapter : public IRulesPaymentTemplate2Adapter {

@@ -20,7 +20,6 @@ class TAMSEL_API IPaymentPeriodAdapter : public FileAndPayComAdapter {
 
 public:
     /// The texts held here change only when the adapter is filled again.
-    HRESULT FixupUIString();
 };
 
 /// The period as the rules give it and as the user's preferred schedule gives it.
@@ -31,5 +30,4 @@ class TAMSEL_API IPaymentPeriod2Adapter : public FileAndPayComAdapter {
 
 public:
     /// The texts held here change only when the adapter is filled again.
-    HRESULT FixupUIString();
 };

@@ -5,7 +5,6 @@
 // new object, and so do those of the records inside it.
 
 #include <tamsel/fileandpay/Adapter.h>
-#include <tamsel/fileandpay/gateway/ListCalls.h>
 
 #include <velquin/component/gateway/Requests.h>
 
@@ -20,7 +19,6 @@ class TAMSEL_API IEFPSubcategoryListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_Core, IEFPSubcategoryList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IEFPSubcategoryList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IEFPSubcategoryAdapter, IEFPSubcategoryAdapter);
 };
 
 class TAMSEL_API IEFPPaymentInformationAdapter : public FileAndPayComAdapter {
@@ -49,9 +47,6 @@ class TAMSEL_API IEFPPaymentAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_Core, IEFPPayment, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IEFPPayment.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    HRESULT CreateSubcategory(IEFPSubcategoryAdapter& subcategory);
 };
 
 /// One electronic filing of a tax form. Its form is an array of bytes that the adapter only points at:

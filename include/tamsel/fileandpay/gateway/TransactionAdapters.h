@@ -35,7 +35,6 @@ class TAMSEL_API IEFPPaymentTransactionListAdapter : public FileAndPayComAdapter
     DECLARE_ADAPTER(PayrollGateway_Core, IEFPPaymentTransactionList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IEFPPaymentTransactionList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IEFPPaymentTransactionAdapter, IEFPPaymentTransactionAdapter);
 };
 
 /// An agency's acknowledgement, with the confirmation number it gave.
@@ -49,7 +48,6 @@ class TAMSEL_API IEFPTransactionAckListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionAckList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IEFPTransactionAckList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IEFPTransactionAckAdapter, IEFPTransactionAckAdapter);
 };
 
 class TAMSEL_API IEFPTransactionErrorAdapter : public FileAndPayComAdapter {
@@ -62,7 +60,6 @@ class TAMSEL_API IEFPTransactionErrorListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionErrorList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IEFPTransactionErrorList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IEFPTransactionErrorAdapter, IEFPTransactionErrorAdapter);
 };
 
 /// The component's answer to one submission. Its Timestamp is a date-time of the host, to the second.
@@ -76,7 +73,6 @@ class TAMSEL_API IEFPTransactionResponseListAdapter : public FileAndPayComAdapte
     DECLARE_ADAPTER(PayrollGateway_Core, IEFPTransactionResponseList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IEFPTransactionResponseList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IEFPTransactionResponseAdapter, IEFPTransactionResponseAdapter);
 };
 
 /// The answers to a submission with agency credentials, and whether the component may keep those.

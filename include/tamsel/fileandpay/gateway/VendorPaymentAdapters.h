@@ -9,7 +9,6 @@
 // list is in it as its object, with the values it had when it was added.
 
 #include <tamsel/fileandpay/Adapter.h>
-#include <tamsel/fileandpay/gateway/ListCalls.h>
 
 #include <velquin/component/gateway/VendorPayments.h>
 
@@ -43,7 +42,6 @@ class TAMSEL_API IBillPaymentSplitListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IBillPaymentSplitList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IBillPaymentSplitList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IBillPaymentSplitAdapter, IBillPaymentSplitAdapter);
 };
 
 /// Transaction GUIDs, as texts.
@@ -51,7 +49,6 @@ class TAMSEL_API ITransactionGuidListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PSPGateway_ServiceAdapter, ITransactionGuidList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/ITransactionGuidList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(Util::TString, Util::TString);
 };
 
 class TAMSEL_API IPaymentInfoAdapter : public FileAndPayComAdapter {
@@ -65,7 +62,6 @@ class TAMSEL_API IPaymentInfoListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IPaymentInfoList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IPaymentInfoList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IPaymentInfoAdapter, IPaymentInfoAdapter&);
 };
 
 /// A fee that the service reports in an answer.
@@ -79,7 +75,6 @@ class TAMSEL_API IFeeTransactionListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IFeeTransactionList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IFeeTransactionList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IFeeTransactionAdapter, IFeeTransactionAdapter);
 };
 
 class TAMSEL_API IProcessingErrorAdapter : public FileAndPayComAdapter {
@@ -92,7 +87,6 @@ class TAMSEL_API IProcessingErrorListAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IProcessingErrorList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IProcessingErrorList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IProcessingErrorAdapter, IProcessingErrorAdapter);
 };
 
 /// The answer to a payment: what went wrong, and the fees.
@@ -114,7 +108,6 @@ class TAMSEL_API IVendorPaymentTransactionResponseListAdapter : public FileAndPa
     DECLARE_ADAPTER(PSPGateway_ServiceAdapter, IVendorPaymentTransactionResponseList, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IVendorPaymentTransactionResponseList.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-    DECLARE_LIST_CALLS(IVendorPaymentTransactionResponseAdapter, IVendorPaymentTransactionResponseAdapter);
 };
 
 /// Sends payments to vendors' bank accounts, and voids them. Like the gateway's processor, it writes the
@@ -125,10 +118,6 @@ class TAMSEL_API IVendorTransactionProcessorAdapter : public FileAndPayComAdapte
 #include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
-    HRESULT SendPaymentToVendor(ISenderInfoAdapter sender, IPaymentInfoListAdapter payments,
-                                IVendorPaymentTransactionResponseAdapter& response);
-    HRESULT VoidVendorPayment(ISenderInfoAdapter sender, ITransactionGuidListAdapter transactionGuids,
-                              IVoidVendorPaymentTransactionResponseAdapter& response);
     /// Hands the service the address it would talk to. The text stays the caller's. Throws _com_error
     /// with E_POINTER when the adapter holds no processor.
     void SetDD4VUrl(char16_t* url);

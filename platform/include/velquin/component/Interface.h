@@ -4,7 +4,15 @@
 // a list file of its own (IExample.def) with one row for each entry:
 //
 //     PROPERTY(Name, Type, Access)      gives get_Name, and put_Name when it can be written
-//     METHOD(Name, parameters...)       gives raw_Name
+//     METHOD(Name, arguments...)        gives raw_Name, and the adapter's wrapped call Name
+//     RAW_METHOD(Name, parameters...)   gives raw_Name alone, for an entry that no adapter wraps
+//
+// Each argument of a METHOD is marked with the way it goes, and has a type of the table below:
+//
+//     In(Type, name)          a value for the component; the adapter takes it by value
+//     Out(Type, name)         a result; the adapter takes the caller's variable
+//     Whole(Type, name)       a record that must not reach the component half written (FileAndPay::Whole)
+//     WholeRef(Type, name)    the same, taken as the caller's variable
 //
 // A user of a list defines the row macros that it needs and includes the list there; the list gives the
 // others no expansion, and forgets all of them at its end:
@@ -13,10 +21,12 @@
 //         COM_IDENTITY(IExample, "…");
 //     #define PROPERTY COM_PROPERTY_ENTRIES
 //     #define METHOD COM_METHOD_ENTRY
+//     #define RAW_METHOD COM_RAW_METHOD_ENTRY
 //     #include <velquin/component/rules/IExample.def>
 //     };
 //
-// The same list gives the library's adapter its fields and accessors (<tamsel/fileandpay/AdapterRows.inc>),
+// The same list gives the library's adapter its fields, accessors and wrapped calls
+// (<tamsel/fileandpay/AdapterRows.inc>),
 // and the stand-in component its plain record (<standin/component/RecordRows.inc>).
 
 #include <velquin/windows/Automation.h>
@@ -75,7 +85,30 @@
     static constexpr IID kIID{identifier}; \
     static constexpr const char* kName = #Name
 
+// The arguments of a METHOD row, each expanded by the macro whose name is `how` followed by its mark.
+#define COM_EACH(how, ...) COM_CAT(COM_EACH_, COM_COUNT(__VA_ARGS__))(how __VA_OPT__(, ) __VA_ARGS__)
+#define COM_CAT(a, b) COM_CAT_AGAIN(a, b)
+#define COM_CAT_AGAIN(a, b) a##b
+#define COM_COUNT(...) COM_COUNT_OF(__VA_ARGS__ __VA_OPT__(, ) 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define COM_COUNT_OF(a1, a2, a3, a4, a5, a6, a7, a8, count, ...) count
+#define COM_EACH_0(how)
+#define COM_EACH_1(how, a1) how##a1
+#define COM_EACH_2(how, a1, a2) how##a1, how##a2
+#define COM_EACH_3(how, a1, a2, a3) how##a1, how##a2, how##a3
+#define COM_EACH_4(how, a1, a2, a3, a4) how##a1, how##a2, how##a3, how##a4
+#define COM_EACH_5(how, a1, a2, a3, a4, a5) how##a1, how##a2, how##a3, how##a4, how##a5
+#define COM_EACH_6(how, a1, a2, a3, a4, a5, a6) how##a1, how##a2, how##a3, how##a4, how##a5, how##a6
+#define COM_EACH_7(how, a1, a2, a3, a4, a5, a6, a7) \
+    how##a1, how##a2, how##a3, how##a4, how##a5, how##a6, how##a7
+
+// What each argument travels as: a result, as the place that the component writes it to.
+#define COM_PARAMETER_In(Type, name) COM_RAW(Type) name
+#define COM_PARAMETER_Out(Type, name) COM_RAW(Type) * name
+#define COM_PARAMETER_Whole(Type, name) COM_RAW(Type) name
+#define COM_PARAMETER_WholeRef(Type, name) COM_RAW(Type) name
+
 #define COM_PROPERTY_ENTRIES(Name, Type, Access)                                \
     COM_ENTRIES_##Access(virtual HRESULT get_##Name(COM_RAW(Type) * value) = 0; \
                          , virtual HRESULT put_##Name(COM_RAW(Type) value) = 0;)
-#define COM_METHOD_ENTRY(Name, ...) virtual HRESULT raw_##Name(__VA_ARGS__) = 0;
+#define COM_METHOD_ENTRY(Name, ...) virtual HRESULT raw_##Name(COM_EACH(COM_PARAMETER_, __VA_ARGS__)) = 0;
+#define COM_RAW_METHOD_ENTRY(Name, ...) virtual HRESULT raw_##Name(__VA_ARGS__) = 0;

@@ -26,6 +26,7 @@ struct IEFPSubcategory : IUnknown {
     COM_IDENTITY(IEFPSubcategory, "D430E322-D81D-4261-8605-AD18EB8098AB");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPSubcategory.def>
 };
 
@@ -34,6 +35,7 @@ struct IEFPSubcategoryList : IUnknown {
     COM_IDENTITY(IEFPSubcategoryList, "29EE872C-143A-4C33-B967-0335CE225142");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPSubcategoryList.def>
 };
 
@@ -41,6 +43,7 @@ struct IEFPPaymentInformation : IUnknown {
     COM_IDENTITY(IEFPPaymentInformation, "299BB1D4-82B8-4ACF-BA01-11348CFCDDD8");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPPaymentInformation.def>
 };
 
@@ -48,6 +51,7 @@ struct IEFPBankAccount : IUnknown {
     COM_IDENTITY(IEFPBankAccount, "CD987CC7-C7B2-4063-B391-E52B87DA8E10");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPBankAccount.def>
 };
 
@@ -55,6 +59,7 @@ struct IEFPContactInformation : IUnknown {
     COM_IDENTITY(IEFPContactInformation, "813214E3-3301-485A-8F08-93FEE47A9834");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPContactInformation.def>
 };
 
@@ -62,6 +67,7 @@ struct IEFPPayment : IUnknown {
     COM_IDENTITY(IEFPPayment, "9CDF51E9-84AD-4E12-82EE-5C6A05C54AD8");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPPayment.def>
 };
 
@@ -70,6 +76,7 @@ struct IEFPFiling : IUnknown {
     COM_IDENTITY(IEFPFiling, "832241CB-818B-42E4-9DF4-D3A0C3887B9B");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPFiling.def>
 };
 
@@ -77,6 +84,7 @@ struct IEFPPaymentAndFiling : IUnknown {
     COM_IDENTITY(IEFPPaymentAndFiling, "DE06F833-9EAA-4C38-9C73-0DEC350D359E");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPPaymentAndFiling.def>
 };
 
@@ -84,6 +92,7 @@ struct IEFPEnrollment : IUnknown {
     COM_IDENTITY(IEFPEnrollment, "00AF2E6A-F06B-4AA1-91C3-5DE97B282CF8");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPEnrollment.def>
 };
 
@@ -92,6 +101,7 @@ struct IEFPServiceCredentials : IUnknown {
     COM_IDENTITY(IEFPServiceCredentials, "8A333330-A58B-462E-86E6-B2972A92D824");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPServiceCredentials.def>
 };
 
@@ -100,6 +110,7 @@ struct IEFPAgencyCredentials : IUnknown {
     COM_IDENTITY(IEFPAgencyCredentials, "C29AB264-D13D-4466-95C7-60F8937EECE3");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPAgencyCredentials.def>
 };
 
@@ -107,6 +118,7 @@ struct IEFPStatusRequest : IUnknown {
     COM_IDENTITY(IEFPStatusRequest, "20936DCA-06AE-4526-82AD-8DA8A64147F2");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPStatusRequest.def>
 };
 
@@ -114,6 +126,7 @@ struct IEFPSynchronizeRequest : IUnknown {
     COM_IDENTITY(IEFPSynchronizeRequest, "C290DEC8-EF19-432B-B498-C15A702046EF");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IEFPSynchronizeRequest.def>
 };
 

@@ -28,6 +28,7 @@ struct IAddressInfo : IUnknown {
     COM_IDENTITY(IAddressInfo, "47C229A1-F235-4F4C-B0F8-BB0EE7B4794E");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IAddressInfo.def>
 };
 
@@ -36,6 +37,7 @@ struct ISenderInfo : IUnknown {
     COM_IDENTITY(ISenderInfo, "0F4A0FC1-A5EA-4245-B892-DD100A7A65DD");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/ISenderInfo.def>
 };
 
@@ -43,6 +45,7 @@ struct IPayeeInfo : IUnknown {
     COM_IDENTITY(IPayeeInfo, "1C3B686B-81A2-4F88-809E-46FC42863368");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IPayeeInfo.def>
 };
 
@@ -50,6 +53,7 @@ struct IBillPaymentSplit : IUnknown {
     COM_IDENTITY(IBillPaymentSplit, "0DF6DDCE-E8DD-4E3F-9DB4-624B15A6055F");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IBillPaymentSplit.def>
 };
 
@@ -58,6 +62,7 @@ struct IBillPaymentSplitList : IUnknown {
     COM_IDENTITY(IBillPaymentSplitList, "32F24A94-A6F3-453C-9377-D2A921D887CC");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IBillPaymentSplitList.def>
 };
 
@@ -65,6 +70,7 @@ struct ITransactionGuidList : IUnknown {
     COM_IDENTITY(ITransactionGuidList, "1E5C019A-3D52-4D89-8D1C-289E18A4BB73");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/ITransactionGuidList.def>
 };
 
@@ -72,6 +78,7 @@ struct IPaymentInfo : IUnknown {
     COM_IDENTITY(IPaymentInfo, "9EC2BE23-DB31-4B95-9648-7B5F9F003ADF");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IPaymentInfo.def>
 };
 
@@ -79,6 +86,7 @@ struct IPaymentInfoList : IUnknown {
     COM_IDENTITY(IPaymentInfoList, "AD4655B3-E780-4E33-8233-C7F31B5BFC1B");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IPaymentInfoList.def>
 };
 
@@ -86,6 +94,7 @@ struct IFeeTransaction : IUnknown {
     COM_IDENTITY(IFeeTransaction, "43AAF9B2-F553-4422-B6D1-733751AB2965");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IFeeTransaction.def>
 };
 
@@ -93,6 +102,7 @@ struct IFeeTransactionList : IUnknown {
     COM_IDENTITY(IFeeTransactionList, "2CF9230E-D04E-4C9A-9727-63FBF0A5E195");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IFeeTransactionList.def>
 };
 
@@ -100,6 +110,7 @@ struct IProcessingError : IUnknown {
     COM_IDENTITY(IProcessingError, "FA46358E-D100-41C9-97AE-0A2F84B98FCF");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IProcessingError.def>
 };
 
@@ -107,6 +118,7 @@ struct IProcessingErrorList : IUnknown {
     COM_IDENTITY(IProcessingErrorList, "AC5216CE-EEF3-47DB-A826-487291983178");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IProcessingErrorList.def>
 };
 
@@ -114,6 +126,7 @@ struct IVendorPaymentTransactionResponse : IUnknown {
     COM_IDENTITY(IVendorPaymentTransactionResponse, "E5F571E0-FCC1-421E-8521-35E77C711B29");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IVendorPaymentTransactionResponse.def>
 };
 
@@ -121,6 +134,7 @@ struct IVoidVendorPaymentTransactionResponse : IUnknown {
     COM_IDENTITY(IVoidVendorPaymentTransactionResponse, "7EBB174C-22DF-45EC-82C2-991E652CA77D");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IVoidVendorPaymentTransactionResponse.def>
 };
 
@@ -128,6 +142,7 @@ struct IVendorPaymentTransactionResponseList : IUnknown {
     COM_IDENTITY(IVendorPaymentTransactionResponseList, "7EACF1FD-E1C3-4932-8F2E-DF377D4A11AD");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IVendorPaymentTransactionResponseList.def>
 };
 
@@ -136,6 +151,7 @@ struct IVendorTransactionProcessor : IUnknown {
     COM_IDENTITY(IVendorTransactionProcessor, "6A717A2B-DB78-4EC6-9333-9DABE12FB40C");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/gateway/IVendorTransactionProcessor.def>
 };
 

@@ -14,6 +14,7 @@ struct IRulesList : IUnknown {
     COM_IDENTITY(IRulesList, "9DEF7B3A-9E9C-45E9-9EFB-18E93C6A150F");
 #define PROPERTY COM_PROPERTY_ENTRIES
 #define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
 #include <velquin/component/rules/IRulesList.def>
 };
 
