@@ -46,9 +46,9 @@ struct Passed<SAFEARRAY*> {
 /// Hands `visit` the getter, the setter (or nullptr) and the field of a property, and its date-time if it has
 /// one. A visit that fails ends the round with its code.
 #define ADAPTER_VISIT(Name, Type, Access)                                                                   \
-    if (FAILED(result = visit(&Interface::get_##Name, ADAPTER_SETTER_##Access(Name),                        \
-                              Name COM_IF_DATED(Type, , Name##DateTime))))                                  \
-        return result;
+    result = visit(&Interface::get_##Name, ADAPTER_SETTER_##Access(Name),                                   \
+                   Name COM_IF_DATED(Type, , Name##DateTime));                                              \
+    if (FAILED(result)) return result;
 #define ADAPTER_SETTER_Read(Name) nullptr
 #define ADAPTER_SETTER_ReadWrite(Name) &Interface::put_##Name
 #define ADAPTER_SETTER_WriteRead(Name) &Interface::put_##Name
