@@ -100,21 +100,33 @@ HRESULT WriteProperty(Converter converter, Interface& object, HRESULT (Interface
     return (object.*setter)(carrier.Get());
 }
 
+/// A getter that fails ends the read with its code. A read whose getters all succeeded answers S_OK, whatever
+/// success code the last of them gave.
+template <class Interface, class Fields>
+HRESULT ReadFields(Converter converter, Interface& object, Fields& fields) {
+    const HRESULT result = fields.ForEach([&](auto getter, auto /*setter*/, auto& field, auto&... dateTime) {
+        return ReadProperty(converter, object, getter, field, dateTime...);
+    });
+    return FAILED(result) ? result : S_OK;
+}
+
+/// Writes each writable property, up to the first that fails, and answers the code of the last write.
+template <class Interface, class Fields>
+HRESULT WriteFields(Converter converter, Interface& object, Fields& fields, NestedFailure nested) {
+    HRESULT last = S_OK;
+    const HRESULT result =
+        fields.ForEach([&](auto /*getter*/, auto setter, auto& field, auto&... /*dateTime*/) {
+            if constexpr (std::is_null_pointer_v<decltype(setter)>)
+                return S_OK;
+            else
+                return last = WriteProperty(converter, object, setter, field, nested);
+        });
+    return FAILED(result) ? result : last;
+}
+
 }  // namespace FileAndPay
 
 // clang-format off
-/// A getter that fails ends the read with its code. A read whose getters all succeeded answers S_OK, whatever
-/// success code the last of them gave.
-#define ADAPTER_READ(Name, Type, Access)                                                                    \
-    result = FileAndPay::ReadProperty(*this, object, &Interface::get_##Name,                                \
-                                      m_fields.Name ADAPTER_IF_DATED_##Type(, m_fields.Name##DateTime));    \
-    if (FAILED(result)) return result;
-
-#define ADAPTER_WRITE(Name, Type, Access)                                                                   \
-    COM_IF_WRITABLE(Access,                                                                                 \
-        result = FileAndPay::WriteProperty(*this, object, &Interface::put_##Name, m_fields.Name, nested);   \
-        if (FAILED(result)) return result;)
-
 #define ADAPTER_MEMBERS(Name, Adapter)                                                                      \
     Adapter::Adapter(_com_ptr_t<Interface> object)                                                          \
         : Base(FileAndPay::AdapterForm::OlderVersion<Adapter>(object)) {                                    \
@@ -141,19 +153,25 @@ HRESULT WriteProperty(Converter converter, Interface& object, HRESULT (Interface
         CopyFieldsTo(m_object);                                                                             \
         return m_object;                                                                                    \
     }                                                                                                       \
-    HRESULT Adapter::ReadFields([[maybe_unused]] Interface& object) {                                       \
-        [[maybe_unused]] HRESULT result = S_OK;                                                             \
-        Name##_ENTRIES(ADAPTER_READ, COM_OMIT)                                                              \
-        return S_OK;                                                                                        \
+    HRESULT Adapter::ReadFields(Interface& object) {                                                        \
+        return FileAndPay::ReadFields(*this, object, m_fields);                                             \
     }                                                                                                       \
-    HRESULT Adapter::WriteFields([[maybe_unused]] Interface& object,                                        \
-                                 [[maybe_unused]] FileAndPay::NestedFailure nested) {                       \
-        HRESULT result = S_OK;                                                                              \
-        Name##_ENTRIES(ADAPTER_WRITE, COM_OMIT)                                                             \
-        return result;                                                                                      \
+    HRESULT Adapter::WriteFields(Interface& object, FileAndPay::NestedFailure nested) {                     \
+        return FileAndPay::WriteFields(*this, object, m_fields, nested);                                    \
     }                                                                                                       \
     Adapter::Adapter(const Adapter& other) = default;                                                       \
     Adapter::~Adapter() = default
+
+/// The wrapped calls of an adapter, from its list: `#define METHOD(...) DEFINE_CALL(IExampleAdapter, __VA_ARGS__)`
+/// and then include the list.
+#define DEFINE_CALL(Adapter, Name, ...)                                                                     \
+    HRESULT Adapter::Name(COM_EACH(ADAPTER_PARAMETER_, __VA_ARGS__)) {                                      \
+        return WRAPPED_CALL(Name, COM_EACH(ADAPTER_ARGUMENT_, __VA_ARGS__));                                \
+    }
+#define ADAPTER_ARGUMENT_In(Type, name) FileAndPay::In(name)
+#define ADAPTER_ARGUMENT_Out(Type, name) FileAndPay::Out(name)
+#define ADAPTER_ARGUMENT_Whole(Type, name) FileAndPay::Whole(name)
+#define ADAPTER_ARGUMENT_WholeRef(Type, name) FileAndPay::Whole(name)
 
 /// An adapter whose default constructor leaves it without an object.
 #define DEFINE_ADAPTER(Name)                                                                                \

@@ -33,32 +33,129 @@ struct Idle : Object {
     using Object::Object;
 };
 
-#define IDLE_METHOD(Name, ...)                 \
+#define IDLE_METHOD(Name, ...)                                           \
+    HRESULT raw_##Name(COM_EACH(COM_PARAMETER_, __VA_ARGS__)) override { \
+        return standin::Perform([] {});                                  \
+    }
+#define IDLE_RAW_METHOD(Name, ...)             \
     HRESULT raw_##Name(__VA_ARGS__) override { \
         return standin::Perform([] {});        \
     }
-#define IDLE_METHODS(Name)                    \
-    template <class Object>                   \
-    struct Idle<Name, Object> : Object {      \
-        using Object::Object;                 \
-        Name##_ENTRIES(COM_OMIT, IDLE_METHOD) \
-    }
+// The methods of an interface that has some: include its list in the specialisation.
+//
+//     template <class Object>
+//     struct Idle<IExample, Object> : Object {
+//         using Object::Object;
+//     #define METHOD IDLE_METHOD
+//     #define RAW_METHOD IDLE_RAW_METHOD
+//     #include <velquin/component/rules/IExample.def>
+//     };
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-IDLE_METHODS(IComplianceItem);
-IDLE_METHODS(IComplianceRulesInfo);
-IDLE_METHODS(IComplianceRulesValidator);
-IDLE_METHODS(IEnrollmentGroup);
-IDLE_METHODS(IPaymentPeriod);
-IDLE_METHODS(IPaymentPeriod2);
-IDLE_METHODS(IPaymentRulesInfo2);
-IDLE_METHODS(IPaymentRulesInfo3);
-IDLE_METHODS(IPaymentRulesInfo4);
-IDLE_METHODS(IRulesFormTemplate);
-IDLE_METHODS(IRulesInfo);
-IDLE_METHODS(IRulesPaymentTemplate);
-IDLE_METHODS(IRulesPaymentTemplate2);
-IDLE_METHODS(ISubmitMethod);
-IDLE_METHODS(ISubmitMethod2);
+template <class Object>
+struct Idle<IComplianceItem, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IComplianceItem.def>
+};
+template <class Object>
+struct Idle<IComplianceRulesInfo, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IComplianceRulesInfo.def>
+};
+template <class Object>
+struct Idle<IComplianceRulesValidator, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IComplianceRulesValidator.def>
+};
+template <class Object>
+struct Idle<IEnrollmentGroup, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IEnrollmentGroup.def>
+};
+template <class Object>
+struct Idle<IPaymentPeriod, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IPaymentPeriod.def>
+};
+template <class Object>
+struct Idle<IPaymentPeriod2, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IPaymentPeriod2.def>
+};
+template <class Object>
+struct Idle<IPaymentRulesInfo2, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IPaymentRulesInfo2.def>
+};
+template <class Object>
+struct Idle<IPaymentRulesInfo3, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IPaymentRulesInfo3.def>
+};
+template <class Object>
+struct Idle<IPaymentRulesInfo4, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IPaymentRulesInfo4.def>
+};
+template <class Object>
+struct Idle<IRulesFormTemplate, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IRulesFormTemplate.def>
+};
+template <class Object>
+struct Idle<IRulesInfo, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IRulesInfo.def>
+};
+template <class Object>
+struct Idle<IRulesPaymentTemplate, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IRulesPaymentTemplate.def>
+};
+template <class Object>
+struct Idle<IRulesPaymentTemplate2, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/IRulesPaymentTemplate2.def>
+};
+template <class Object>
+struct Idle<ISubmitMethod, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/ISubmitMethod.def>
+};
+template <class Object>
+struct Idle<ISubmitMethod2, Object> : Object {
+    using Object::Object;
+#define METHOD IDLE_METHOD
+#define RAW_METHOD IDLE_RAW_METHOD
+#include <velquin/component/rules/ISubmitMethod2.def>
+};
 #pragma GCC diagnostic pop

@@ -31,47 +31,284 @@ namespace {
 
 using GatewayPropertiesTest = ComTest;
 
-#define GATEWAY_PASS(Name) PROPERTY_PASS_IN(GatewayPropertiesTest, Name)
+TEST_F(GatewayPropertiesTest, IEFPSubcategory) {
+    PROPERTY_PASS(IEFPSubcategory);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPSubcategory.def>
+    pass.Run();
+}
 
-GATEWAY_PASS(IEFPSubcategory)
-GATEWAY_PASS(IEFPSubcategoryList)
-GATEWAY_PASS(IEFPPaymentInformation)
-GATEWAY_PASS(IEFPBankAccount)
-GATEWAY_PASS(IEFPContactInformation)
-GATEWAY_PASS(IEFPPayment)
-GATEWAY_PASS(IEFPFiling)
-GATEWAY_PASS(IEFPPaymentAndFiling)
-GATEWAY_PASS(IEFPEnrollment)
-GATEWAY_PASS(IEFPServiceCredentials)
-GATEWAY_PASS(IEFPAgencyCredentials)
-GATEWAY_PASS(IEFPStatusRequest)
-GATEWAY_PASS(IEFPSynchronizeRequest)
-GATEWAY_PASS(IEFPTransactionHeader)
-GATEWAY_PASS(IEFPPaymentTransaction)
-GATEWAY_PASS(IEFPFilingTransaction)
-GATEWAY_PASS(IEFPPaymentAndFilingTransaction)
-GATEWAY_PASS(IEFPPaymentTransactionList)
-GATEWAY_PASS(IEFPTransactionAck)
-GATEWAY_PASS(IEFPTransactionAckList)
-GATEWAY_PASS(IEFPTransactionError)
-GATEWAY_PASS(IEFPTransactionErrorList)
-GATEWAY_PASS(IEFPTransactionResponse)
-GATEWAY_PASS(IEFPTransactionResponseList)
-GATEWAY_PASS(IEFPTransactionCredRespList)
-GATEWAY_PASS(IAddressInfo)
-GATEWAY_PASS(ISenderInfo)
-GATEWAY_PASS(IPayeeInfo)
-GATEWAY_PASS(IBillPaymentSplit)
-GATEWAY_PASS(IBillPaymentSplitList)
-GATEWAY_PASS(ITransactionGuidList)
-GATEWAY_PASS(IPaymentInfo)
-GATEWAY_PASS(IPaymentInfoList)
-GATEWAY_PASS(IFeeTransaction)
-GATEWAY_PASS(IFeeTransactionList)
-GATEWAY_PASS(IProcessingError)
-GATEWAY_PASS(IProcessingErrorList)
-GATEWAY_PASS(IVendorPaymentTransactionResponse)
-GATEWAY_PASS(IVoidVendorPaymentTransactionResponse)
-GATEWAY_PASS(IVendorPaymentTransactionResponseList)
+TEST_F(GatewayPropertiesTest, IEFPSubcategoryList) {
+    PROPERTY_PASS(IEFPSubcategoryList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPSubcategoryList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPPaymentInformation) {
+    PROPERTY_PASS(IEFPPaymentInformation);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPPaymentInformation.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPBankAccount) {
+    PROPERTY_PASS(IEFPBankAccount);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPBankAccount.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPContactInformation) {
+    PROPERTY_PASS(IEFPContactInformation);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPContactInformation.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPPayment) {
+    PROPERTY_PASS(IEFPPayment);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPPayment.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPFiling) {
+    PROPERTY_PASS(IEFPFiling);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPFiling.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPPaymentAndFiling) {
+    PROPERTY_PASS(IEFPPaymentAndFiling);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPPaymentAndFiling.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPEnrollment) {
+    PROPERTY_PASS(IEFPEnrollment);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPEnrollment.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPServiceCredentials) {
+    PROPERTY_PASS(IEFPServiceCredentials);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPServiceCredentials.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPAgencyCredentials) {
+    PROPERTY_PASS(IEFPAgencyCredentials);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPAgencyCredentials.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPStatusRequest) {
+    PROPERTY_PASS(IEFPStatusRequest);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPStatusRequest.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPSynchronizeRequest) {
+    PROPERTY_PASS(IEFPSynchronizeRequest);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPSynchronizeRequest.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionHeader) {
+    PROPERTY_PASS(IEFPTransactionHeader);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionHeader.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPPaymentTransaction) {
+    PROPERTY_PASS(IEFPPaymentTransaction);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPPaymentTransaction.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPFilingTransaction) {
+    PROPERTY_PASS(IEFPFilingTransaction);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPFilingTransaction.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPPaymentAndFilingTransaction) {
+    PROPERTY_PASS(IEFPPaymentAndFilingTransaction);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPPaymentAndFilingTransaction.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPPaymentTransactionList) {
+    PROPERTY_PASS(IEFPPaymentTransactionList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPPaymentTransactionList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionAck) {
+    PROPERTY_PASS(IEFPTransactionAck);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionAck.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionAckList) {
+    PROPERTY_PASS(IEFPTransactionAckList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionAckList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionError) {
+    PROPERTY_PASS(IEFPTransactionError);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionError.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionErrorList) {
+    PROPERTY_PASS(IEFPTransactionErrorList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionErrorList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionResponse) {
+    PROPERTY_PASS(IEFPTransactionResponse);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionResponse.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionResponseList) {
+    PROPERTY_PASS(IEFPTransactionResponseList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionResponseList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IEFPTransactionCredRespList) {
+    PROPERTY_PASS(IEFPTransactionCredRespList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IEFPTransactionCredRespList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IAddressInfo) {
+    PROPERTY_PASS(IAddressInfo);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IAddressInfo.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, ISenderInfo) {
+    PROPERTY_PASS(ISenderInfo);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/ISenderInfo.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IPayeeInfo) {
+    PROPERTY_PASS(IPayeeInfo);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IPayeeInfo.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IBillPaymentSplit) {
+    PROPERTY_PASS(IBillPaymentSplit);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IBillPaymentSplit.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IBillPaymentSplitList) {
+    PROPERTY_PASS(IBillPaymentSplitList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IBillPaymentSplitList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, ITransactionGuidList) {
+    PROPERTY_PASS(ITransactionGuidList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/ITransactionGuidList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IPaymentInfo) {
+    PROPERTY_PASS(IPaymentInfo);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IPaymentInfo.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IPaymentInfoList) {
+    PROPERTY_PASS(IPaymentInfoList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IPaymentInfoList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IFeeTransaction) {
+    PROPERTY_PASS(IFeeTransaction);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IFeeTransaction.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IFeeTransactionList) {
+    PROPERTY_PASS(IFeeTransactionList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IFeeTransactionList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IProcessingError) {
+    PROPERTY_PASS(IProcessingError);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IProcessingError.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IProcessingErrorList) {
+    PROPERTY_PASS(IProcessingErrorList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IProcessingErrorList.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IVendorPaymentTransactionResponse) {
+    PROPERTY_PASS(IVendorPaymentTransactionResponse);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IVendorPaymentTransactionResponse.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IVoidVendorPaymentTransactionResponse) {
+    PROPERTY_PASS(IVoidVendorPaymentTransactionResponse);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IVoidVendorPaymentTransactionResponse.def>
+    pass.Run();
+}
+
+TEST_F(GatewayPropertiesTest, IVendorPaymentTransactionResponseList) {
+    PROPERTY_PASS(IVendorPaymentTransactionResponseList);
+#define PROPERTY PROPERTY_ROW
+#include <velquin/component/gateway/IVendorPaymentTransactionResponseList.def>
+    pass.Run();
+}
 
 }  // namespace

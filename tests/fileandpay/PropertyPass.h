@@ -1,14 +1,16 @@
 #pragma once
 
 // The table-driven test of an adapter's properties: every property arrives in its own getter, and leaves
-// from its own setter. `PROPERTY_PASS(IExample)` marks one property of a component object at a time, so that
+// from its own setter. The test of an adapter marks one property of a component object at a time, so that
 // the value must show in its own place and in no other.
 
 #include "fileandpay/FakeObjects.h"
 
 #include <tamsel/fileandpay/FileAndPayComAdapter.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace property_pass {
 
@@ -80,30 +82,6 @@ inline void Expect(bool holds, const char* what, const char* property, int marke
     EXPECT_TRUE(holds) << what << property << ", with property " << marked << " marked";
 }
 
-#define CHECK_GETTER(Name, Type, Access)                                                          \
-    Expect(Same(record.Name, read.Get##Name()), "Get", #Name, marked);                            \
-    ADAPTER_IF_DATED_##Type(Expect((read.Get##Name##DateTime() != 0) == (record.Name.value != 0), \
-                                   "the date-time of ", #Name, marked);)
-#define CALL_SETTER(Name, Type, Access) COM_IF_WRITABLE(Access, written.Set##Name(read.Get##Name());)
-#define CHECK_SETTER(Name, Type, Access) \
-    COM_IF_WRITABLE(Access, Expect(Same(blank->Fields().Name, read.Get##Name()), "Set", #Name, marked);)
-
-/// The test of one adapter, in the fixture `Fixture`.
-#define PROPERTY_PASS_IN(Fixture, Name)                                               \
-    TEST_F(Fixture, Name) {                                                           \
-        using Object = Idle<Name##Adapter::Interface>;                                \
-        for (int marked = 0;; ++marked) {                                             \
-            const auto object = Make<Object>();                                       \
-            auto& record = object->Fields();                                          \
-            if (!MarkOne(record, marked)) break;                                      \
-            const Name##Adapter read(object);                                         \
-            Name##_ENTRIES(CHECK_GETTER, COM_OMIT) const auto blank = Make<Object>(); \
-            Name##Adapter written(blank);                                             \
-            Name##_ENTRIES(CALL_SETTER, COM_OMIT) written.Get##Name##Ptr();           \
-            Name##_ENTRIES(CHECK_SETTER, COM_OMIT)                                    \
-        }                                                                             \
-    }
-
 /// False when the record has no property with that index.
 template <class Interface>
 bool MarkOne(Record<Interface>& record, int index) {
@@ -114,6 +92,72 @@ bool MarkOne(Record<Interface>& record, int index) {
     return index < count;
 }
 
-}  // namespace property_pass
+/// One property's part of the test: its getter shows the marked record, its setter is called, and what it
+/// wrote is checked.
+template <class Adapter>
+struct PropertyRow {
+    using Record = standin::Record<typename Adapter::Interface>;
+    std::function<void(const Record& record, const Adapter& read, int marked)> checkGetter;
+    std::function<void(Adapter& written, const Adapter& read)> callSetter;
+    std::function<void(const Record& blank, const Adapter& read, int marked)> checkSetter;
+};
 
-#define PROPERTY_PASS(Name) PROPERTY_PASS_IN(AdapterPropertiesTest, Name)
+/// The test of one adapter, whose rows the list of its interface adds:
+///
+///     TEST_F(AdapterPropertiesTest, IExample) {
+///         PROPERTY_PASS(IExample);
+///     #define PROPERTY PROPERTY_ROW
+///     #include <velquin/component/rules/IExample.def>
+///         pass.Run();
+///     }
+template <class Adapter>
+class PropertyPass {
+public:
+    using WriteBack = _com_ptr_t<typename Adapter::Interface> (Adapter::*)();
+
+    explicit PropertyPass(WriteBack writeBack) : m_writeBack(writeBack) {}
+
+    void Add(PropertyRow<Adapter> row) { m_rows.push_back(std::move(row)); }
+
+    void Run() const {
+        using Object = Idle<typename Adapter::Interface>;
+        for (int marked = 0;; ++marked) {
+            const auto object = Make<Object>();
+            auto& record = object->Fields();
+            if (!MarkOne(record, marked)) break;
+            const Adapter read(object);
+            for (const auto& row : m_rows) row.checkGetter(record, read, marked);
+            const auto blank = Make<Object>();
+            Adapter written(blank);
+            for (const auto& row : m_rows) row.callSetter(written, read);
+            (written.*m_writeBack)();
+            for (const auto& row : m_rows) row.checkSetter(blank->Fields(), read, marked);
+        }
+    }
+
+private:
+    WriteBack m_writeBack;
+    std::vector<PropertyRow<Adapter>> m_rows;
+};
+
+#define PROPERTY_PASS(Name) PropertyPass<Name##Adapter> pass(&Name##Adapter::Get##Name##Ptr)
+
+#define PROPERTY_ROW(Name, Type, Access)                                                                    \
+    pass.Add(                                                                                               \
+        {.checkGetter =                                                                                     \
+             [](const auto& record, const auto& read, int marked) {                                         \
+                 Expect(Same(record.Name, read.Get##Name()), "Get", #Name, marked);                         \
+                 COM_IF_DATED(Type, Expect((read.Get##Name##DateTime() != 0) == (record.Name.value != 0),   \
+                                           "the date-time of ", #Name, marked);)                            \
+             },                                                                                             \
+         .callSetter =                                                                                      \
+             []([[maybe_unused]] auto& written, [[maybe_unused]] const auto& read) {                        \
+                 COM_IF_WRITABLE(Access, written.Set##Name(read.Get##Name());)                              \
+             },                                                                                             \
+         .checkSetter =                                                                                     \
+             []([[maybe_unused]] const auto& blank, [[maybe_unused]] const auto& read,                      \
+                [[maybe_unused]] int marked) {                                                              \
+                 COM_IF_WRITABLE(Access, Expect(Same(blank.Name, read.Get##Name()), "Set", #Name, marked);) \
+             }});
+
+}  // namespace property_pass

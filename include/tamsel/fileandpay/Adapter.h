@@ -38,49 +38,41 @@ struct Passed<SAFEARRAY*> {
 
 }  // namespace FileAndPay
 
-// What each type of property is held as. The fill never reads a TextList: it travels only to the component.
-#define ADAPTER_VALUE_Text Util::TString
-#define ADAPTER_VALUE_Flag bool
-#define ADAPTER_VALUE_Int32 std::int32_t
-#define ADAPTER_VALUE_Int64 std::int64_t
-#define ADAPTER_VALUE_Date DateType32
-#define ADAPTER_VALUE_Moment std::uint32_t
-#define ADAPTER_VALUE_Money BalType
-#define ADAPTER_VALUE_Bytes SAFEARRAY*
-#define ADAPTER_VALUE_TextList std::vector<Util::TString>
-#define ADAPTER_VALUE_Enum COM_RAW_Enum
-#define ADAPTER_VALUE_Object(Library, Name) Name##Adapter
-
-// Which types have a date-time beside their value.
-#define ADAPTER_IF_DATED_Text COM_OMIT
-#define ADAPTER_IF_DATED_Flag COM_OMIT
-#define ADAPTER_IF_DATED_Int32 COM_OMIT
-#define ADAPTER_IF_DATED_Int64 COM_OMIT
-#define ADAPTER_IF_DATED_Date COM_KEEP
-#define ADAPTER_IF_DATED_Moment COM_KEEP
-#define ADAPTER_IF_DATED_Money COM_OMIT
-#define ADAPTER_IF_DATED_Bytes COM_OMIT
-#define ADAPTER_IF_DATED_TextList COM_OMIT
-#define ADAPTER_IF_DATED_Enum(Kind) COM_OMIT
-#define ADAPTER_IF_DATED_Object(Library, Name) COM_OMIT
-
 // clang-format off
 #define ADAPTER_FIELD(Name, Type, Access)                                                                   \
-    ADAPTER_VALUE_##Type Name{};                                                                            \
-    ADAPTER_IF_DATED_##Type(std::uint32_t Name##DateTime = 0;)
+    COM_HELD(Type) Name{};                                                                                  \
+    COM_IF_DATED(Type, std::uint32_t Name##DateTime = 0;)
+
+/// Hands `visit` the getter, the setter (or nullptr) and the field of a property, and its date-time if it has
+/// one. A visit that fails ends the round with its code.
+#define ADAPTER_VISIT(Name, Type, Access)                                                                   \
+    result = visit(&Interface::get_##Name, ADAPTER_SETTER_##Access(Name),                                   \
+                   Name COM_IF_DATED(Type, , Name##DateTime));                                              \
+    if (FAILED(result)) return result;
+#define ADAPTER_SETTER_Read(Name) nullptr
+#define ADAPTER_SETTER_ReadWrite(Name) &Interface::put_##Name
+#define ADAPTER_SETTER_WriteRead(Name) &Interface::put_##Name
 
 #define ADAPTER_ACCESSORS(Name, Type, Access)                                                               \
-    TAMSEL_INLINE_API FileAndPay::Passed<ADAPTER_VALUE_##Type>::As Get##Name() const {                      \
+    TAMSEL_INLINE_API FileAndPay::Passed<COM_HELD(Type)>::As Get##Name() const {                            \
         return m_fields.Name;                                                                               \
     }                                                                                                       \
-    ADAPTER_IF_DATED_##Type(                                                                                \
+    COM_IF_DATED(Type,                                                                                      \
         TAMSEL_INLINE_API const std::uint32_t& Get##Name##DateTime() const { return m_fields.Name##DateTime; }) \
     COM_IF_WRITABLE(Access,                                                                                 \
-        TAMSEL_INLINE_API void Set##Name(FileAndPay::Passed<ADAPTER_VALUE_##Type>::As value) {              \
+        TAMSEL_INLINE_API void Set##Name(FileAndPay::Passed<COM_HELD(Type)>::As value) {                    \
             m_fields.Name = value;                                                                          \
         })
 
-/// Declares, inside the class NameAdapter, all of the form but the wrapped calls.
+/// The wrapped call of a METHOD row. A result is the caller's variable; anything else goes by value.
+#define ADAPTER_CALL(Name, ...) HRESULT Name(COM_EACH(ADAPTER_PARAMETER_, __VA_ARGS__));
+#define ADAPTER_PARAMETER_In(Type, name) COM_HELD(Type) name
+#define ADAPTER_PARAMETER_Out(Type, name) COM_HELD(Type)& name
+#define ADAPTER_PARAMETER_Whole(Type, name) COM_HELD(Type) name
+#define ADAPTER_PARAMETER_WholeRef(Type, name) COM_HELD(Type)& name
+
+/// Declares, inside the class NameAdapter, all of the form but what comes from the rows of its list: put
+/// <tamsel/fileandpay/AdapterRows.inc> after it.
 #define DECLARE_ADAPTER(Library, Name, BaseAdapter)                                                         \
 protected:                                                                                                  \
     const IID& GetIID() override;                                                                           \
@@ -98,16 +90,12 @@ public:                                                                         
                                                                                                             \
     virtual HRESULT CopyFieldsFrom(_com_ptr_t<Interface> object);                                           \
     _com_ptr_t<Interface> Get##Name##Ptr();                                                                 \
-    Name##_ENTRIES(ADAPTER_ACCESSORS, COM_OMIT)                                                             \
                                                                                                             \
 private:                                                                                                    \
     friend class FileAndPay::AdapterForm;                                                                   \
     using Base = BaseAdapter;                                                                               \
-    struct Fields { Name##_ENTRIES(ADAPTER_FIELD, COM_OMIT) };                                              \
-                                                                                                            \
     HRESULT ReadFields(Interface& object);                                                                  \
     HRESULT WriteFields(Interface& object, FileAndPay::NestedFailure nested);                               \
                                                                                                             \
-    _com_ptr_t<Interface> m_object;                                                                         \
-    Fields m_fields
+    _com_ptr_t<Interface> m_object
 // clang-format on

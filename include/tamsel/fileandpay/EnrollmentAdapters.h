@@ -9,32 +9,38 @@
 
 class TAMSEL_API ICredentialFormHeaderAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, ICredentialFormHeader, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/ICredentialFormHeader.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API ICredentialFormLoginAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, ICredentialFormLogin, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/ICredentialFormLogin.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API ICredentialFormInputFieldAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, ICredentialFormInputField, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/ICredentialFormInputField.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API ICredentialFormFooterAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, ICredentialFormFooter, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/ICredentialFormFooter.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 /// Describes a form. No credential passes through it.
 class TAMSEL_API ICredentialDataAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, ICredentialData, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/ICredentialData.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 /// Whether, and how, a company must enrol before it can use a submit method.
 class TAMSEL_API IEnrollmentGroupAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IEnrollmentGroup, FileAndPayComAdapter);
-
-public:
-    HRESULT GetCredentialData(ICredentialDataAdapter& form);
-    HRESULT GetPaymentMethodRuleList(std::vector<Util::TString>& rules);
-    HRESULT GetEnrollmentCredentialData(ICredentialDataAdapter& form);
-    HRESULT GetRelatedAgency(IAgencyAdapter& agency);
+#define COM_LIST <velquin/component/rules/IEnrollmentGroup.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };

@@ -9,70 +9,70 @@
 
 class TAMSEL_API IPaymentFrequencyAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentFrequency, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentFrequency.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API IPaymentFrequency2Adapter : public IPaymentFrequencyAdapter {
     DECLARE_ADAPTER(Rules, IPaymentFrequency2, IPaymentFrequencyAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentFrequency2.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API IPaymentReasonAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentReason, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentReason.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API IPaymentMethodRuleAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentMethodRule, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentMethodRule.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 /// One way of sending a payment. A day given to SetToday reaches the component with the next
 /// GetISubmitMethodPtr, and with nothing else.
 class TAMSEL_API ISubmitMethodAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, ISubmitMethod, FileAndPayComAdapter);
-
-public:
-    HRESULT GetActivePaymentReasonCodeList(std::vector<Util::TString>& codes);
-    HRESULT GetPaymentReason(Util::TString code, IPaymentReasonAdapter& reason);
-    HRESULT GetTaxIDToAllowNegativesList(std::vector<Util::TString>& taxIds);
-    HRESULT ValidateSettlementDate(DateType32 date, bool& valid);
-    HRESULT GetDefaultSettlementDate(DateType32& date);
+#define COM_LIST <velquin/component/rules/ISubmitMethod.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API ISubmitMethod2Adapter : public ISubmitMethodAdapter {
     DECLARE_ADAPTER(Rules, ISubmitMethod2, ISubmitMethodAdapter);
-
-public:
-    HRESULT ValidSettlementDateExists(bool& exists);
+#define COM_LIST <velquin/component/rules/ISubmitMethod2.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API ISubmitMethod3Adapter : public ISubmitMethod2Adapter {
     DECLARE_ADAPTER(Rules, ISubmitMethod3, ISubmitMethod2Adapter);
+#define COM_LIST <velquin/component/rules/ISubmitMethod3.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API ISubmitMethod4Adapter : public ISubmitMethod3Adapter {
     DECLARE_ADAPTER(Rules, ISubmitMethod4, ISubmitMethod3Adapter);
+#define COM_LIST <velquin/component/rules/ISubmitMethod4.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 /// One kind of tax payment to one agency.
 class TAMSEL_API IRulesPaymentTemplateAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IRulesPaymentTemplate, FileAndPayComAdapter);
-
-public:
-    HRESULT GetPaymentPeriod(IPaymentPeriodRequestAdapter request, IPaymentPeriodAdapter& period);
-    HRESULT GetLawIDList(std::vector<Util::TString>& ids);
-    HRESULT GetActivePaymentFrequencyIDList(std::vector<Util::TString>& ids);
-    HRESULT GetActiveSubmitMethodIDList(std::vector<Util::TString>& ids);
-    HRESULT GetPaymentFrequency(Util::TString id, IPaymentFrequencyAdapter& frequency);
-    HRESULT GetSubmitMethod(Util::TString id, ISubmitMethodAdapter& method);
-    HRESULT GetHolidayList(std::vector<Util::TString>& holidays);
+#define COM_LIST <velquin/component/rules/IRulesPaymentTemplate.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 /// Adds whether the payment must go with a form, and with which.
 class TAMSEL_API IRulesPaymentTemplate2Adapter : public IRulesPaymentTemplateAdapter {
     DECLARE_ADAPTER(Rules, IRulesPaymentTemplate2, IRulesPaymentTemplateAdapter);
-
-public:
-    HRESULT GetSubmitMethod3(Util::TString id, ISubmitMethod3Adapter& method);
+#define COM_LIST <velquin/component/rules/IRulesPaymentTemplate2.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API IRulesPaymentTemplate3Adapter : public IRulesPaymentTemplate2Adapter {
     DECLARE_ADAPTER(Rules, IRulesPaymentTemplate3, IRulesPaymentTemplate2Adapter);
+#define COM_LIST <velquin/component/rules/IRulesPaymentTemplate3.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };

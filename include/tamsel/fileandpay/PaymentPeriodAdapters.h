@@ -9,21 +9,25 @@
 /// The default constructor makes a new request in the component, which its copies share.
 class TAMSEL_API IPaymentPeriodRequestAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentPeriodRequest, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentPeriodRequest.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 class TAMSEL_API IPaymentPeriodAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentPeriod, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentPeriod.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     /// The texts held here change only when the adapter is filled again.
-    HRESULT FixupUIString();
 };
 
 /// The period as the rules give it and as the user's preferred schedule gives it.
 class TAMSEL_API IPaymentPeriod2Adapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentPeriod2, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/rules/IPaymentPeriod2.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
     /// The texts held here change only when the adapter is filled again.
-    HRESULT FixupUIString();
 };

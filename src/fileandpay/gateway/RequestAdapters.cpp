@@ -10,17 +10,16 @@ using namespace PayrollGateway_Core;
 
 DEFINE_CREATABLE_ADAPTER(IEFPSubcategory, CLSID_EFPSubcategory);
 DEFINE_CREATABLE_ADAPTER(IEFPSubcategoryList, CLSID_EFPSubcategoryList);
-DEFINE_LIST_CALLS(IEFPSubcategoryList, IEFPSubcategoryAdapter, IEFPSubcategoryAdapter)
+#define METHOD(...) DEFINE_CALL(IEFPSubcategoryListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IEFPSubcategoryList.def>
 
 DEFINE_CREATABLE_ADAPTER(IEFPPaymentInformation, CLSID_EFPPaymentInformation);
 DEFINE_CREATABLE_ADAPTER(IEFPBankAccount, CLSID_EFPBankAccount);
 DEFINE_CREATABLE_ADAPTER(IEFPContactInformation, CLSID_EFPContactInformation);
 
 DEFINE_CREATABLE_ADAPTER(IEFPPayment, CLSID_EFPPayment);
-
-HRESULT IEFPPaymentAdapter::CreateSubcategory(IEFPSubcategoryAdapter& subcategory) {
-    return WRAPPED_CALL(CreateSubcategory, Out(subcategory));
-}
+#define METHOD(...) DEFINE_CALL(IEFPPaymentAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IEFPPayment.def>
 
 DEFINE_CREATABLE_ADAPTER(IEFPFiling, CLSID_EFPFiling);
 DEFINE_CREATABLE_ADAPTER(IEFPPaymentAndFiling, CLSID_EFPPaymentAndFiling);

@@ -13,18 +13,22 @@ DEFINE_CREATABLE_ADAPTER(IEFPPaymentTransaction, CLSID_EFPPaymentTransaction);
 DEFINE_CREATABLE_ADAPTER(IEFPFilingTransaction, CLSID_EFPFilingTransaction);
 DEFINE_CREATABLE_ADAPTER(IEFPPaymentAndFilingTransaction, CLSID_EFPPaymentAndFilingTransaction);
 DEFINE_CREATABLE_ADAPTER(IEFPPaymentTransactionList, CLSID_EFPPaymentTransactionList);
-DEFINE_LIST_CALLS(IEFPPaymentTransactionList, IEFPPaymentTransactionAdapter, IEFPPaymentTransactionAdapter)
+#define METHOD(...) DEFINE_CALL(IEFPPaymentTransactionListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IEFPPaymentTransactionList.def>
 
 DEFINE_CREATABLE_ADAPTER(IEFPTransactionAck, CLSID_EFPTransactionAck);
 DEFINE_CREATABLE_ADAPTER(IEFPTransactionAckList, CLSID_EFPTransactionAckList);
-DEFINE_LIST_CALLS(IEFPTransactionAckList, IEFPTransactionAckAdapter, IEFPTransactionAckAdapter)
+#define METHOD(...) DEFINE_CALL(IEFPTransactionAckListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IEFPTransactionAckList.def>
 
 DEFINE_CREATABLE_ADAPTER(IEFPTransactionError, CLSID_EFPTransactionError);
 DEFINE_CREATABLE_ADAPTER(IEFPTransactionErrorList, CLSID_EFPTransactionErrorList);
-DEFINE_LIST_CALLS(IEFPTransactionErrorList, IEFPTransactionErrorAdapter, IEFPTransactionErrorAdapter)
+#define METHOD(...) DEFINE_CALL(IEFPTransactionErrorListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IEFPTransactionErrorList.def>
 
 DEFINE_CREATABLE_ADAPTER(IEFPTransactionResponse, CLSID_EFPTransactionResponse);
 DEFINE_CREATABLE_ADAPTER(IEFPTransactionResponseList, CLSID_EFPTransactionResponseList);
-DEFINE_LIST_CALLS(IEFPTransactionResponseList, IEFPTransactionResponseAdapter, IEFPTransactionResponseAdapter)
+#define METHOD(...) DEFINE_CALL(IEFPTransactionResponseListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IEFPTransactionResponseList.def>
 
 DEFINE_CREATABLE_ADAPTER(IEFPTransactionCredRespList, CLSID_EFPTransactionCredRespList);

@@ -14,54 +14,40 @@ DEFINE_CREATABLE_ADAPTER(IPayeeInfo, CLSID_PayeeInfo);
 
 DEFINE_CREATABLE_ADAPTER(IBillPaymentSplit, CLSID_BillPaymentSplit);
 DEFINE_CREATABLE_ADAPTER(IBillPaymentSplitList, CLSID_BillPaymentSplitList);
-DEFINE_LIST_CALLS(IBillPaymentSplitList, IBillPaymentSplitAdapter, IBillPaymentSplitAdapter)
+#define METHOD(...) DEFINE_CALL(IBillPaymentSplitListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IBillPaymentSplitList.def>
 
 DEFINE_CREATABLE_ADAPTER(ITransactionGuidList, CLSID_TransactionGuidList);
-
-// Its items are texts, which go to the component as they are: there is no record to write first.
-HRESULT ITransactionGuidListAdapter::Item(std::int32_t index, Util::TString& guid) {
-    return WRAPPED_CALL(Item, In(index), Out(guid));
-}
-
-HRESULT ITransactionGuidListAdapter::Add(Util::TString guid, std::int32_t& index) {
-    return WRAPPED_CALL(Add, In(guid), Out(index));
-}
-
-DEFINE_LIST_REMOVALS(ITransactionGuidList)
+#define METHOD(...) DEFINE_CALL(ITransactionGuidListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/ITransactionGuidList.def>
 
 DEFINE_CREATABLE_ADAPTER(IPaymentInfo, CLSID_PaymentInfo);
 DEFINE_CREATABLE_ADAPTER(IPaymentInfoList, CLSID_PaymentInfoList);
-DEFINE_LIST_CALLS(IPaymentInfoList, IPaymentInfoAdapter, IPaymentInfoAdapter&)
+#define METHOD(...) DEFINE_CALL(IPaymentInfoListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IPaymentInfoList.def>
 
 DEFINE_CREATABLE_ADAPTER(IFeeTransaction, CLSID_FeeTransaction);
 DEFINE_CREATABLE_ADAPTER(IFeeTransactionList, CLSID_FeeTransactionList);
-DEFINE_LIST_CALLS(IFeeTransactionList, IFeeTransactionAdapter, IFeeTransactionAdapter)
+#define METHOD(...) DEFINE_CALL(IFeeTransactionListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IFeeTransactionList.def>
 
 DEFINE_CREATABLE_ADAPTER(IProcessingError, CLSID_ProcessingError);
 DEFINE_CREATABLE_ADAPTER(IProcessingErrorList, CLSID_ProcessingErrorList);
-DEFINE_LIST_CALLS(IProcessingErrorList, IProcessingErrorAdapter, IProcessingErrorAdapter)
+#define METHOD(...) DEFINE_CALL(IProcessingErrorListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IProcessingErrorList.def>
 
 DEFINE_CREATABLE_ADAPTER(IVendorPaymentTransactionResponse, CLSID_VendorPaymentTransactionResponse);
 DEFINE_CREATABLE_ADAPTER(IVoidVendorPaymentTransactionResponse, CLSID_VoidVendorPaymentTransactionResponse);
 DEFINE_ADAPTER(IVendorPaymentTransactionResponseList);
-DEFINE_LIST_CALLS(IVendorPaymentTransactionResponseList, IVendorPaymentTransactionResponseAdapter,
-                  IVendorPaymentTransactionResponseAdapter)
+#define METHOD(...) DEFINE_CALL(IVendorPaymentTransactionResponseListAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IVendorPaymentTransactionResponseList.def>
 
 DEFINE_CREATABLE_ADAPTER(IVendorTransactionProcessor, CLSID_VendorTransactionProcessor);
-
-HRESULT IVendorTransactionProcessorAdapter::SendPaymentToVendor(
-    ISenderInfoAdapter sender, IPaymentInfoListAdapter payments,
-    IVendorPaymentTransactionResponseAdapter& response) {
-    return WRAPPED_CALL(SendPaymentToVendor, Whole(sender), In(payments), Out(response));
-}
-
-HRESULT IVendorTransactionProcessorAdapter::VoidVendorPayment(
-    ISenderInfoAdapter sender, ITransactionGuidListAdapter transactionGuids,
-    IVoidVendorPaymentTransactionResponseAdapter& response) {
-    return WRAPPED_CALL(VoidVendorPayment, Whole(sender), In(transactionGuids), Out(response));
-}
+#define METHOD(...) DEFINE_CALL(IVendorTransactionProcessorAdapter, __VA_ARGS__)
+#include <velquin/component/gateway/IVendorTransactionProcessor.def>
 
 void IVendorTransactionProcessorAdapter::SetDD4VUrl(char16_t* url) {
-    // The service's answer to an address is of no use to the host.
+    // Not a wrapped call: the host has no use for the service's answer to an address, and so no failure to
+    // log or to hand on.
     static_cast<void>(m_object->raw_SetDD4VUrl(url));
 }

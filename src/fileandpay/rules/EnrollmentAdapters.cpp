@@ -9,19 +9,5 @@ DEFINE_ADAPTER(ICredentialFormFooter);
 DEFINE_ADAPTER(ICredentialData);
 
 DEFINE_ADAPTER(IEnrollmentGroup);
-
-HRESULT IEnrollmentGroupAdapter::GetCredentialData(ICredentialDataAdapter& form) {
-    return WRAPPED_CALL(GetCredentialData, Out(form));
-}
-
-HRESULT IEnrollmentGroupAdapter::GetPaymentMethodRuleList(std::vector<Util::TString>& rules) {
-    return WRAPPED_CALL(GetPaymentMethodRuleList, Out(rules));
-}
-
-HRESULT IEnrollmentGroupAdapter::GetEnrollmentCredentialData(ICredentialDataAdapter& form) {
-    return WRAPPED_CALL(GetEnrollmentCredentialData, Out(form));
-}
-
-HRESULT IEnrollmentGroupAdapter::GetRelatedAgency(IAgencyAdapter& agency) {
-    return WRAPPED_CALL(GetRelatedAgency, Out(agency));
-}
+#define METHOD(...) DEFINE_CALL(IEnrollmentGroupAdapter, __VA_ARGS__)
+#include <velquin/component/rules/IEnrollmentGroup.def>

@@ -5,9 +5,9 @@
 DEFINE_CREATABLE_ADAPTER(IPaymentPeriodRequest, Rules::CLSID_PaymentPeriodRequest);
 
 DEFINE_ADAPTER(IPaymentPeriod);
-
-HRESULT IPaymentPeriodAdapter::FixupUIString() { return WRAPPED_CALL(FixupUIString); }
+#define METHOD(...) DEFINE_CALL(IPaymentPeriodAdapter, __VA_ARGS__)
+#include <velquin/component/rules/IPaymentPeriod.def>
 
 DEFINE_ADAPTER(IPaymentPeriod2);
-
-HRESULT IPaymentPeriod2Adapter::FixupUIString() { return WRAPPED_CALL(FixupUIString); }
+#define METHOD(...) DEFINE_CALL(IPaymentPeriod2Adapter, __VA_ARGS__)
+#include <velquin/component/rules/IPaymentPeriod2.def>

@@ -4,7 +4,4 @@
 
 #include "fileandpay/AdapterForm.h"
 
-using FileAndPay::In;
-using FileAndPay::Out;
-
 constexpr const char* kSource = "fileandpayrules";

@@ -15,64 +15,23 @@
 
 class TAMSEL_API IEFPTransactionProcessorAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor, FileAndPayComAdapter);
+#define COM_LIST <velquin/component/gateway/IEFPTransactionProcessor.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 
 public:
-    HRESULT CreatePayment(IEFPPaymentAdapter& payment);
-    HRESULT CreateTestPayment(IEFPPaymentAdapter& payment);
-    HRESULT CreateEFPFiling(IEFPFilingAdapter& filing);
-    HRESULT CreateEFPEnrollment(IEFPEnrollmentAdapter& enrollment);
-    HRESULT CreateServiceCredentials(IEFPServiceCredentialsAdapter& credentials);
-    HRESULT CreateTestServiceCredentials(IEFPServiceCredentialsAdapter& credentials);
-
-    HRESULT SubmitPayment(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
-                          IEFPTransactionResponseAdapter& response);
-    HRESULT SubmitFiling(IEFPServiceCredentialsAdapter credentials, IEFPFilingAdapter filing,
-                         IEFPTransactionResponseAdapter& response);
-    HRESULT SubmitPaymentAndFiling(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
-                                   IEFPFilingAdapter filing, IEFPTransactionResponseAdapter& response);
-    HRESULT SubmitEnrollment(IEFPServiceCredentialsAdapter credentials, IEFPEnrollmentAdapter enrollment,
-                             IEFPTransactionResponseAdapter& response);
-
-    HRESULT SyncSubmitPayment(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
-                              std::int64_t token, IEFPTransactionResponseListAdapter& responses);
-    HRESULT SyncSubmitFiling(IEFPServiceCredentialsAdapter credentials, IEFPFilingAdapter filing,
-                             std::int64_t token, IEFPTransactionResponseListAdapter& responses);
-    HRESULT SyncSubmitPaymentAndFiling(IEFPServiceCredentialsAdapter credentials, IEFPPaymentAdapter payment,
-                                       IEFPFilingAdapter filing, std::int64_t token,
-                                       IEFPTransactionResponseListAdapter& responses);
     /// The answers that came after `token`.
-    HRESULT Synchronize(IEFPServiceCredentialsAdapter credentials, std::int64_t token,
-                        IEFPTransactionResponseListAdapter& responses);
 };
 
 /// Adds W-2 warehousing. Made over an object without this version, it answers E_FAIL from every call.
 class TAMSEL_API IEFPTransactionProcessor2Adapter : public IEFPTransactionProcessorAdapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor2, IEFPTransactionProcessorAdapter);
-
-public:
-    HRESULT SyncSubmitW2ForWarehousing(IEFPServiceCredentialsAdapter credentials, IEFPFilingAdapter filing,
-                                       std::int64_t token, bool flag,
-                                       IEFPTransactionResponseListAdapter& responses);
+#define COM_LIST <velquin/component/gateway/IEFPTransactionProcessor2.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };
 
 /// Adds the submissions that carry agency credentials.
 class TAMSEL_API IEFPTransactionProcessor3Adapter : public IEFPTransactionProcessor2Adapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor3, IEFPTransactionProcessor2Adapter);
-
-public:
-    HRESULT SyncSubmitPaymentWithCredential(IEFPServiceCredentialsAdapter credentials,
-                                            IEFPPaymentAdapter payment,
-                                            IEFPAgencyCredentialsAdapter agencyCredentials,
-                                            bool storeCredential, std::int64_t token,
-                                            IEFPTransactionCredRespListAdapter& credResp);
-    HRESULT SyncSubmitFilingWithCredential(IEFPServiceCredentialsAdapter credentials,
-                                           IEFPFilingAdapter filing,
-                                           IEFPAgencyCredentialsAdapter agencyCredentials,
-                                           bool storeCredential, std::int64_t token,
-                                           IEFPTransactionCredRespListAdapter& credResp);
-    HRESULT SyncSubmitPaymentAndFilingWithCredential(IEFPServiceCredentialsAdapter credentials,
-                                                     IEFPPaymentAdapter payment, IEFPFilingAdapter filing,
-                                                     IEFPAgencyCredentialsAdapter agencyCredentials,
-                                                     bool storeCredential, std::int64_t token,
-                                                     IEFPTransactionCredRespListAdapter& credResp);
+#define COM_LIST <velquin/component/gateway/IEFPTransactionProcessor3.def>
+#include <tamsel/fileandpay/AdapterRows.inc>
 };

@@ -23,41 +23,17 @@ struct Record;
 template <class Interface>
 class Properties;
 
-#define COM_VALUE_Text std::string
-#define COM_VALUE_Flag bool
-#define COM_VALUE_Int32 std::int32_t
-#define COM_VALUE_Int64 std::int64_t
-#define COM_VALUE_Date ComDate
-#define COM_VALUE_Moment ComDate
-#define COM_VALUE_Money BalType
-#define COM_VALUE_Bytes ComBytes
-#define COM_VALUE_TextList TextList
-#define COM_VALUE_Enum COM_RAW_Enum
-#define COM_VALUE_Object(Library, Name) _com_ptr_t<Library::Name>
+// <standin/component/RecordRows.inc> declares Record and Properties for an interface from its list.
 
-#define COM_RECORD_FIELD(Name, Type, Access) COM_VALUE_##Type Name{};
+#define COM_RECORD_FIELD(Name, Type, Access) COM_RECORD_VALUE(Type) Name{};
 #define COM_RECORD_VISIT(Name, Type, Access) visit(#Name, Name);
 #define COM_RECORD_ENTRIES(Name, Type, Access)                \
-    HRESULT get_##Name(COM_RAW_##Type* value) override {      \
+    HRESULT get_##Name(COM_RAW(Type) * value) override {      \
         return GetProperty("get_" #Name, record.Name, value); \
     }                                                         \
     COM_IF_WRITABLE(                                          \
-        Access, HRESULT put_##Name(COM_RAW_##Type value)      \
+        Access, HRESULT put_##Name(COM_RAW(Type) value)       \
                     override { return PutProperty("put_" #Name, value, record.Name); })
-
-/// Declares Record and Properties for an interface, from its list of entries.
-#define COM_RECORD(Library, Name)                                                                \
-    template <>                                                                                  \
-    struct Record<Library::Name> {                                                               \
-        Name##_ENTRIES(COM_RECORD_FIELD, COM_OMIT) void ForEach([[maybe_unused]] auto&& visit) { \
-            Name##_ENTRIES(COM_RECORD_VISIT, COM_OMIT);                                          \
-        }                                                                                        \
-    };                                                                                           \
-    template <>                                                                                  \
-    class Properties<Library::Name> : public Library::Name {                                     \
-    public:                                                                                      \
-        Name##_ENTRIES(COM_RECORD_ENTRIES, COM_OMIT) Record<Library::Name> record;               \
-    }
 
 /// The name of the entry that `where` lies in.
 std::string_view EntryName(const Util::SourceLocation& where);

@@ -8,57 +8,184 @@
 
 namespace standin {
 
-COM_RECORD(Rules, IRulesList);
+#define COM_LIST <velquin/component/rules/IRulesList.def>
+#define COM_NAME Rules::IRulesList
+#include <standin/component/RecordRows.inc>
 
-COM_RECORD(Rules, IAgency);
-COM_RECORD(Rules, IJurisdiction);
-COM_RECORD(Rules, IAgencyHoliday);
+#define COM_LIST <velquin/component/rules/IAgency.def>
+#define COM_NAME Rules::IAgency
+#include <standin/component/RecordRows.inc>
 
-COM_RECORD(Rules, IPaymentPeriodRequest);
-COM_RECORD(Rules, IPaymentPeriod);
-COM_RECORD(Rules, IPaymentPeriod2);
+#define COM_LIST <velquin/component/rules/IJurisdiction.def>
+#define COM_NAME Rules::IJurisdiction
+#include <standin/component/RecordRows.inc>
 
-COM_RECORD(Rules, IPaymentFrequency);
-COM_RECORD(Rules, IPaymentFrequency2);
-COM_RECORD(Rules, IPaymentReason);
-COM_RECORD(Rules, IPaymentMethodRule);
-COM_RECORD(Rules, ISubmitMethod);
-COM_RECORD(Rules, ISubmitMethod2);
-COM_RECORD(Rules, ISubmitMethod3);
-COM_RECORD(Rules, ISubmitMethod4);
-COM_RECORD(Rules, IRulesPaymentTemplate);
-COM_RECORD(Rules, IRulesPaymentTemplate2);
-COM_RECORD(Rules, IRulesPaymentTemplate3);
+#define COM_LIST <velquin/component/rules/IAgencyHoliday.def>
+#define COM_NAME Rules::IAgencyHoliday
+#include <standin/component/RecordRows.inc>
 
-COM_RECORD(Rules, IFormInfo);
-COM_RECORD(Rules, IFormSubmitMethod);
-COM_RECORD(Rules, IFormFilingFrequency);
-COM_RECORD(Rules, IFormTemplateGroup);
-COM_RECORD(Rules, IRulesFormTemplate);
-COM_RECORD(Rules, IRulesFormTemplate2);
-COM_RECORD(Rules, IFormRulesInfo);
-COM_RECORD(Rules, IFormRulesInfo2);
+#define COM_LIST <velquin/component/rules/IPaymentPeriodRequest.def>
+#define COM_NAME Rules::IPaymentPeriodRequest
+#include <standin/component/RecordRows.inc>
 
-COM_RECORD(Rules, ICredentialFormHeader);
-COM_RECORD(Rules, ICredentialFormLogin);
-COM_RECORD(Rules, ICredentialFormInputField);
-COM_RECORD(Rules, ICredentialFormFooter);
-COM_RECORD(Rules, ICredentialData);
-COM_RECORD(Rules, IEnrollmentGroup);
+#define COM_LIST <velquin/component/rules/IPaymentPeriod.def>
+#define COM_NAME Rules::IPaymentPeriod
+#include <standin/component/RecordRows.inc>
 
-COM_RECORD(Rules, IComplianceEmpMetaData);
-COM_RECORD(Rules, IComplianceItemSetting);
-COM_RECORD(Rules, IComplianceValidationResult);
-COM_RECORD(Rules, IComplianceRulesValidator);
-COM_RECORD(Rules, IComplianceRulesInfo);
-COM_RECORD(Rules, IComplianceItemListData);
-COM_RECORD(Rules, IComplianceItem);
+#define COM_LIST <velquin/component/rules/IPaymentPeriod2.def>
+#define COM_NAME Rules::IPaymentPeriod2
+#include <standin/component/RecordRows.inc>
 
-COM_RECORD(Rules, IRulesInfo);
-COM_RECORD(Rules, IPaymentRulesInfo2);
-COM_RECORD(Rules, IPaymentRulesInfo3);
-COM_RECORD(Rules, IPaymentRulesInfo4);
-COM_RECORD(Rules, IPaymentRulesInfo5);
-COM_RECORD(Rules, IPaymentRulesInfo6);
+#define COM_LIST <velquin/component/rules/IPaymentFrequency.def>
+#define COM_NAME Rules::IPaymentFrequency
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentFrequency2.def>
+#define COM_NAME Rules::IPaymentFrequency2
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentReason.def>
+#define COM_NAME Rules::IPaymentReason
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentMethodRule.def>
+#define COM_NAME Rules::IPaymentMethodRule
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ISubmitMethod.def>
+#define COM_NAME Rules::ISubmitMethod
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ISubmitMethod2.def>
+#define COM_NAME Rules::ISubmitMethod2
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ISubmitMethod3.def>
+#define COM_NAME Rules::ISubmitMethod3
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ISubmitMethod4.def>
+#define COM_NAME Rules::ISubmitMethod4
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IRulesPaymentTemplate.def>
+#define COM_NAME Rules::IRulesPaymentTemplate
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IRulesPaymentTemplate2.def>
+#define COM_NAME Rules::IRulesPaymentTemplate2
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IRulesPaymentTemplate3.def>
+#define COM_NAME Rules::IRulesPaymentTemplate3
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IFormInfo.def>
+#define COM_NAME Rules::IFormInfo
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IFormSubmitMethod.def>
+#define COM_NAME Rules::IFormSubmitMethod
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IFormFilingFrequency.def>
+#define COM_NAME Rules::IFormFilingFrequency
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IFormTemplateGroup.def>
+#define COM_NAME Rules::IFormTemplateGroup
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IRulesFormTemplate.def>
+#define COM_NAME Rules::IRulesFormTemplate
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IRulesFormTemplate2.def>
+#define COM_NAME Rules::IRulesFormTemplate2
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IFormRulesInfo.def>
+#define COM_NAME Rules::IFormRulesInfo
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IFormRulesInfo2.def>
+#define COM_NAME Rules::IFormRulesInfo2
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ICredentialFormHeader.def>
+#define COM_NAME Rules::ICredentialFormHeader
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ICredentialFormLogin.def>
+#define COM_NAME Rules::ICredentialFormLogin
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ICredentialFormInputField.def>
+#define COM_NAME Rules::ICredentialFormInputField
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ICredentialFormFooter.def>
+#define COM_NAME Rules::ICredentialFormFooter
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/ICredentialData.def>
+#define COM_NAME Rules::ICredentialData
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IEnrollmentGroup.def>
+#define COM_NAME Rules::IEnrollmentGroup
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IComplianceEmpMetaData.def>
+#define COM_NAME Rules::IComplianceEmpMetaData
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IComplianceItemSetting.def>
+#define COM_NAME Rules::IComplianceItemSetting
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IComplianceValidationResult.def>
+#define COM_NAME Rules::IComplianceValidationResult
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IComplianceRulesValidator.def>
+#define COM_NAME Rules::IComplianceRulesValidator
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IComplianceRulesInfo.def>
+#define COM_NAME Rules::IComplianceRulesInfo
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IComplianceItemListData.def>
+#define COM_NAME Rules::IComplianceItemListData
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IComplianceItem.def>
+#define COM_NAME Rules::IComplianceItem
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IRulesInfo.def>
+#define COM_NAME Rules::IRulesInfo
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo2.def>
+#define COM_NAME Rules::IPaymentRulesInfo2
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo3.def>
+#define COM_NAME Rules::IPaymentRulesInfo3
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo4.def>
+#define COM_NAME Rules::IPaymentRulesInfo4
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo5.def>
+#define COM_NAME Rules::IPaymentRulesInfo5
+#include <standin/component/RecordRows.inc>
+
+#define COM_LIST <velquin/component/rules/IPaymentRulesInfo6.def>
+#define COM_NAME Rules::IPaymentRulesInfo6
+#include <standin/component/RecordRows.inc>
 
 }  // namespace standin

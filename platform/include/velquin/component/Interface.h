@@ -1,29 +1,72 @@
 #pragma once
 
-// Each interface of the file-and-pay component is written once, as a list of its entries in their order:
+// Each interface of the file-and-pay component is written once, as a list of its entries in their order, in
+// a list file of its own (IExample.def) with one row for each entry:
 //
-//     #define IExample_ENTRIES(PROPERTY, METHOD) ...
-//         PROPERTY(Name, Type, Access)      gives get_Name, and put_Name when it can be written
-//         METHOD(Name, parameters...)       gives raw_Name
+//     PROPERTY(Name, Type, Access)      gives get_Name, and put_Name when it can be written
+//     METHOD(Name, arguments...)        gives raw_Name, and the adapter's wrapped call Name
+//     RAW_METHOD(Name, parameters...)   gives raw_Name alone, for an entry that no adapter wraps
 //
-// COM_INTERFACE expands the list into the interface. The same list gives the library's adapter its fields
-// and accessors (DECLARE_ADAPTER), and the stand-in component its plain record (COM_RECORD).
+// Each argument of a METHOD is marked with the way it goes, and has a type of the table below:
+//
+//     In(Type, name)          a value for the component; the adapter takes it by value
+//     Out(Type, name)         a result; the adapter takes the caller's variable
+//     Whole(Type, name)       a record that must not reach the component half written (FileAndPay::Whole)
+//     WholeRef(Type, name)    the same, taken as the caller's variable
+//
+// A user of a list defines the row macros that it needs and includes the list there; the list gives the
+// others no expansion, and forgets all of them at its end:
+//
+//     struct IExample : IUnknown {
+//         COM_IDENTITY(IExample, "…");
+//     #define PROPERTY COM_PROPERTY_ENTRIES
+//     #define METHOD COM_METHOD_ENTRY
+//     #define RAW_METHOD COM_RAW_METHOD_ENTRY
+//     #include <velquin/component/rules/IExample.def>
+//     };
+//
+// The same list gives the library's adapter its fields, accessors and wrapped calls
+// (<tamsel/fileandpay/AdapterRows.inc>),
+// and the stand-in component its plain record (<standin/component/RecordRows.inc>).
 
 #include <velquin/windows/Automation.h>
 #include <velquin/windows/VariantTime.h>
 
-// The types of a property, and what each travels as. A Moment is a date whose time of day matters.
-#define COM_RAW_Text BSTR
-#define COM_RAW_Flag VARIANT_BOOL
-#define COM_RAW_Int32 std::int32_t
-#define COM_RAW_Int64 std::int64_t
-#define COM_RAW_Date DATE
-#define COM_RAW_Moment DATE
-#define COM_RAW_Money double
-#define COM_RAW_Bytes SAFEARRAY*
-#define COM_RAW_TextList Rules::IRulesList*
-#define COM_RAW_Enum(Kind) FileAndPay##Kind::Kind##Enum
-#define COM_RAW_Object(Library, Name) Library::Name*
+// The types of a property, one row each: what it travels as, what an adapter of the library holds it as,
+// whether the adapter keeps its date-time as well (a Moment is a date whose time of day matters), and what
+// the stand-in component's record holds it as. An adapter never reads a TextList: it travels only to the
+// component.
+//
+// clang-format off
+//                                 travels as               held as                      dated     record
+#define COM_TYPE_Text             (BSTR,                    Util::TString,               COM_OMIT, std::string)
+#define COM_TYPE_Flag             (VARIANT_BOOL,            bool,                        COM_OMIT, bool)
+#define COM_TYPE_Int32            (std::int32_t,            std::int32_t,                COM_OMIT, std::int32_t)
+#define COM_TYPE_Int64            (std::int64_t,            std::int64_t,                COM_OMIT, std::int64_t)
+#define COM_TYPE_Date             (DATE,                    DateType32,                  COM_KEEP, ComDate)
+#define COM_TYPE_Moment           (DATE,                    std::uint32_t,               COM_KEEP, ComDate)
+#define COM_TYPE_Money            (double,                  BalType,                     COM_OMIT, BalType)
+#define COM_TYPE_Bytes            (SAFEARRAY*,              SAFEARRAY*,                  COM_OMIT, ComBytes)
+#define COM_TYPE_TextList         (Rules::IRulesList*,      std::vector<Util::TString>,  COM_OMIT, TextList)
+#define COM_TYPE_Enum(Kind)       (COM_ENUM(Kind),          COM_ENUM(Kind),              COM_OMIT, COM_ENUM(Kind))
+#define COM_TYPE_Object(Lib, Name) (Lib::Name*,             Name##Adapter,               COM_OMIT, _com_ptr_t<Lib::Name>)
+
+// clang-format on
+
+#define COM_ENUM(Kind) FileAndPay##Kind::Kind##Enum
+
+// The columns of a row of the table of types.
+#define COM_RAW(Type) COM_COLUMN(COM_RAW_COLUMN, COM_TYPE_##Type)
+#define COM_HELD(Type) COM_COLUMN(COM_HELD_COLUMN, COM_TYPE_##Type)
+#define COM_RECORD_VALUE(Type) COM_COLUMN(COM_RECORD_COLUMN, COM_TYPE_##Type)
+/// Keeps what follows for a type that has a date-time: `COM_IF_DATED(Type, ...)`.
+#define COM_IF_DATED(Type, ...) COM_COLUMN(COM_DATED_COLUMN, COM_TYPE_##Type)(__VA_ARGS__)
+
+#define COM_COLUMN(column, row) column row
+#define COM_RAW_COLUMN(raw, held, dated, record) raw
+#define COM_HELD_COLUMN(raw, held, dated, record) held
+#define COM_DATED_COLUMN(raw, held, dated, record) dated
+#define COM_RECORD_COLUMN(raw, held, dated, record) record
 
 // The kinds of access. WriteRead is ReadWrite with the setter's entry ahead of the getter's.
 #define COM_ENTRIES_Read(getter, setter) getter
@@ -37,15 +80,35 @@
 #define COM_KEEP(...) __VA_ARGS__
 #define COM_OMIT(...)
 
-#define COM_PROPERTY_ENTRIES(Name, Type, Access)                                \
-    COM_ENTRIES_##Access(virtual HRESULT get_##Name(COM_RAW_##Type* value) = 0; \
-                         , virtual HRESULT put_##Name(COM_RAW_##Type value) = 0;)
-#define COM_METHOD_ENTRY(Name, ...) virtual HRESULT raw_##Name(__VA_ARGS__) = 0;
+/// What an interface is known by: its identifier and its name.
+#define COM_IDENTITY(Name, identifier)     \
+    static constexpr IID kIID{identifier}; \
+    static constexpr const char* kName = #Name
 
-/// Declares the interface `Name` from the list `Name_ENTRIES`.
-#define COM_INTERFACE(Name, identifier)                        \
-    struct Name : IUnknown {                                   \
-        static constexpr IID kIID{identifier};                 \
-        static constexpr const char* kName = #Name;            \
-        Name##_ENTRIES(COM_PROPERTY_ENTRIES, COM_METHOD_ENTRY) \
-    }
+// The arguments of a METHOD row, each expanded by the macro whose name is `how` followed by its mark.
+#define COM_EACH(how, ...) COM_CAT(COM_EACH_, COM_COUNT(__VA_ARGS__))(how __VA_OPT__(, ) __VA_ARGS__)
+#define COM_CAT(a, b) COM_CAT_AGAIN(a, b)
+#define COM_CAT_AGAIN(a, b) a##b
+#define COM_COUNT(...) COM_COUNT_OF(__VA_ARGS__ __VA_OPT__(, ) 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define COM_COUNT_OF(a1, a2, a3, a4, a5, a6, a7, a8, count, ...) count
+#define COM_EACH_0(how)
+#define COM_EACH_1(how, a1) how##a1
+#define COM_EACH_2(how, a1, a2) how##a1, how##a2
+#define COM_EACH_3(how, a1, a2, a3) how##a1, how##a2, how##a3
+#define COM_EACH_4(how, a1, a2, a3, a4) how##a1, how##a2, how##a3, how##a4
+#define COM_EACH_5(how, a1, a2, a3, a4, a5) how##a1, how##a2, how##a3, how##a4, how##a5
+#define COM_EACH_6(how, a1, a2, a3, a4, a5, a6) how##a1, how##a2, how##a3, how##a4, how##a5, how##a6
+#define COM_EACH_7(how, a1, a2, a3, a4, a5, a6, a7) \
+    how##a1, how##a2, how##a3, how##a4, how##a5, how##a6, how##a7
+
+// What each argument travels as: a result, as the place that the component writes it to.
+#define COM_PARAMETER_In(Type, name) COM_RAW(Type) name
+#define COM_PARAMETER_Out(Type, name) COM_RAW(Type) * name
+#define COM_PARAMETER_Whole(Type, name) COM_RAW(Type) name
+#define COM_PARAMETER_WholeRef(Type, name) COM_RAW(Type) name
+
+#define COM_PROPERTY_ENTRIES(Name, Type, Access)                                \
+    COM_ENTRIES_##Access(virtual HRESULT get_##Name(COM_RAW(Type) * value) = 0; \
+                         , virtual HRESULT put_##Name(COM_RAW(Type) value) = 0;)
+#define COM_METHOD_ENTRY(Name, ...) virtual HRESULT raw_##Name(COM_EACH(COM_PARAMETER_, __VA_ARGS__)) = 0;
+#define COM_RAW_METHOD_ENTRY(Name, ...) virtual HRESULT raw_##Name(__VA_ARGS__) = 0;

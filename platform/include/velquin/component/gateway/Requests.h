@@ -22,141 +22,112 @@ inline constexpr CLSID CLSID_EFPAgencyCredentials{"06F2C822-E08A-31DC-912E-E5AD4
 inline constexpr CLSID CLSID_EFPStatusRequest{"64296FEB-F44C-3A4E-8372-3C75F6BA80E3"};
 inline constexpr CLSID CLSID_EFPSynchronizeRequest{"8EB74D20-59BD-33BE-8FC0-946E5363CEBF"};
 
-#define IEFPSubcategory_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(Type, Text, ReadWrite)               \
-    PROPERTY(Amount, Money, ReadWrite)            \
-    PROPERTY(WagesSubjectToTax, Money, ReadWrite) \
-    PROPERTY(Description, Text, ReadWrite)
-COM_INTERFACE(IEFPSubcategory, "D430E322-D81D-4261-8605-AD18EB8098AB");
+struct IEFPSubcategory : IUnknown {
+    COM_IDENTITY(IEFPSubcategory, "D430E322-D81D-4261-8605-AD18EB8098AB");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPSubcategory.def>
+};
 
 // The positions of every list count from 0.
-#define IEFPSubcategoryList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                             \
-    METHOD(Item, std::int32_t index, IEFPSubcategory** item) \
-    METHOD(Add, IEFPSubcategory* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                       \
-    METHOD(Clear)
-COM_INTERFACE(IEFPSubcategoryList, "29EE872C-143A-4C33-B967-0335CE225142");
+struct IEFPSubcategoryList : IUnknown {
+    COM_IDENTITY(IEFPSubcategoryList, "29EE872C-143A-4C33-B967-0335CE225142");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPSubcategoryList.def>
+};
 
-#define IEFPPaymentInformation_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(PaymentAmountTotal, Money, ReadWrite)       \
-    PROPERTY(CreditAmount, Money, ReadWrite)             \
-    PROPERTY(CreditMemo, Text, ReadWrite)                \
-    PROPERTY(DebitAmount, Money, ReadWrite)
-COM_INTERFACE(IEFPPaymentInformation, "299BB1D4-82B8-4ACF-BA01-11348CFCDDD8");
+struct IEFPPaymentInformation : IUnknown {
+    COM_IDENTITY(IEFPPaymentInformation, "299BB1D4-82B8-4ACF-BA01-11348CFCDDD8");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPPaymentInformation.def>
+};
 
-#define IEFPBankAccount_ENTRIES(PROPERTY, METHOD)   \
-    PROPERTY(IsChecking, Flag, ReadWrite)           \
-    PROPERTY(AccountNumber, Text, ReadWrite)        \
-    PROPERTY(RoutingTransitNumber, Text, ReadWrite) \
-    PROPERTY(AccountHolderName, Text, ReadWrite)    \
-    PROPERTY(IsBusinessAccount, Flag, ReadWrite)    \
-    PROPERTY(BankName, Text, ReadWrite)
-COM_INTERFACE(IEFPBankAccount, "CD987CC7-C7B2-4063-B391-E52B87DA8E10");
+struct IEFPBankAccount : IUnknown {
+    COM_IDENTITY(IEFPBankAccount, "CD987CC7-C7B2-4063-B391-E52B87DA8E10");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPBankAccount.def>
+};
 
-#define IEFPContactInformation_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(Name, Text, ReadWrite)                      \
-    PROPERTY(Address, Text, ReadWrite)                   \
-    PROPERTY(City, Text, ReadWrite)                      \
-    PROPERTY(State, Text, ReadWrite)                     \
-    PROPERTY(PostalCode, Text, ReadWrite)                \
-    PROPERTY(Phone, Text, ReadWrite)                     \
-    PROPERTY(EmailAddress, Text, ReadWrite)              \
-    PROPERTY(Title, Text, ReadWrite)
-COM_INTERFACE(IEFPContactInformation, "813214E3-3301-485A-8F08-93FEE47A9834");
+struct IEFPContactInformation : IUnknown {
+    COM_IDENTITY(IEFPContactInformation, "813214E3-3301-485A-8F08-93FEE47A9834");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPContactInformation.def>
+};
 
-#define IEFPPayment_ENTRIES(PROPERTY, METHOD)                                                     \
-    PROPERTY(AgencyCode, Text, ReadWrite)                                                         \
-    PROPERTY(AgencyDescription, Text, ReadWrite)                                                  \
-    PROPERTY(PaymentDescription, Text, ReadWrite)                                                 \
-    PROPERTY(PaymentTemplateId, Text, ReadWrite)                                                  \
-    PROPERTY(FrequencyId, Text, ReadWrite)                                                        \
-    PROPERTY(TransactionId, Text, ReadWrite)                                                      \
-    PROPERTY(SettlementDate, Date, ReadWrite)                                                     \
-    PROPERTY(TIN, Text, ReadWrite)                                                                \
-    PROPERTY(StateEIN, Text, ReadWrite)                                                           \
-    PROPERTY(TaxpayerName, Text, ReadWrite)                                                       \
-    PROPERTY(IsBusiness, Flag, ReadWrite)                                                         \
-    PROPERTY(FilingPeriodStart, Date, ReadWrite)                                                  \
-    PROPERTY(FilingPeriodEnd, Date, ReadWrite)                                                    \
-    PROPERTY(FilingPeriodDescription, Text, ReadWrite)                                            \
-    PROPERTY(StateAccountType, Enum(StateAccountTypes), ReadWrite)                                \
-    PROPERTY(TaxLiabilityAmount, Money, ReadWrite)                                                \
-    PROPERTY(ReasonCode, Text, ReadWrite)                                                         \
-    PROPERTY(ReasonCodeDescription, Text, ReadWrite)                                              \
-    PROPERTY(PayrollDate, Date, ReadWrite)                                                        \
-    PROPERTY(Subcategories, Object(PayrollGateway_Core, IEFPSubcategoryList), ReadWrite)          \
-    METHOD(CreateSubcategory, IEFPSubcategory** subcategory)                                      \
-    PROPERTY(BankAccount, Object(PayrollGateway_Core, IEFPBankAccount), ReadWrite)                \
-    PROPERTY(PaymentInformation, Object(PayrollGateway_Core, IEFPPaymentInformation), ReadWrite)  \
-    PROPERTY(TaxpayerInformation, Object(PayrollGateway_Core, IEFPContactInformation), ReadWrite) \
-    PROPERTY(ContactInformation, Object(PayrollGateway_Core, IEFPContactInformation), ReadWrite)
-COM_INTERFACE(IEFPPayment, "9CDF51E9-84AD-4E12-82EE-5C6A05C54AD8");
+struct IEFPPayment : IUnknown {
+    COM_IDENTITY(IEFPPayment, "9CDF51E9-84AD-4E12-82EE-5C6A05C54AD8");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPPayment.def>
+};
 
 // The form travels as an array of bytes.
-#define IEFPFiling_ENTRIES(PROPERTY, METHOD)     \
-    PROPERTY(AgencyCode, Text, ReadWrite)        \
-    PROPERTY(AgencyDescription, Text, ReadWrite) \
-    PROPERTY(FormTemplateId, Text, ReadWrite)    \
-    PROPERTY(FrequencyId, Text, ReadWrite)       \
-    PROPERTY(TransactionId, Text, ReadWrite)     \
-    PROPERTY(FormSetId, Text, ReadWrite)         \
-    PROPERTY(FormSetVersion, Text, ReadWrite)    \
-    PROPERTY(EngineVersion, Text, ReadWrite)     \
-    PROPERTY(FilingPeriodStart, Date, ReadWrite) \
-    PROPERTY(FilingPeriodEnd, Date, ReadWrite)   \
-    PROPERTY(Form, Bytes, ReadWrite)
-COM_INTERFACE(IEFPFiling, "832241CB-818B-42E4-9DF4-D3A0C3887B9B");
+struct IEFPFiling : IUnknown {
+    COM_IDENTITY(IEFPFiling, "832241CB-818B-42E4-9DF4-D3A0C3887B9B");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPFiling.def>
+};
 
-#define IEFPPaymentAndFiling_ENTRIES(PROPERTY, METHOD)                     \
-    PROPERTY(Payment, Object(PayrollGateway_Core, IEFPPayment), ReadWrite) \
-    PROPERTY(Filing, Object(PayrollGateway_Core, IEFPFiling), ReadWrite)
-COM_INTERFACE(IEFPPaymentAndFiling, "DE06F833-9EAA-4C38-9C73-0DEC350D359E");
+struct IEFPPaymentAndFiling : IUnknown {
+    COM_IDENTITY(IEFPPaymentAndFiling, "DE06F833-9EAA-4C38-9C73-0DEC350D359E");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPPaymentAndFiling.def>
+};
 
-#define IEFPEnrollment_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(AgencyCode, Text, ReadWrite)        \
-    PROPERTY(AgencyDescription, Text, ReadWrite) \
-    PROPERTY(TransactionId, Text, ReadWrite)     \
-    PROPERTY(EnrollmentGroupId, Text, ReadWrite) \
-    PROPERTY(Payload, Text, ReadWrite)
-COM_INTERFACE(IEFPEnrollment, "00AF2E6A-F06B-4AA1-91C3-5DE97B282CF8");
+struct IEFPEnrollment : IUnknown {
+    COM_IDENTITY(IEFPEnrollment, "00AF2E6A-F06B-4AA1-91C3-5DE97B282CF8");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPEnrollment.def>
+};
 
 // The keys are secrets: nothing may keep or show them.
-#define IEFPServiceCredentials_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(ClientApplication, Text, ReadWrite)         \
-    PROPERTY(Version, Text, ReadWrite)                   \
-    PROPERTY(SubscriptionKey, Text, ReadWrite)           \
-    PROPERTY(ServiceKey, Text, ReadWrite)                \
-    PROPERTY(SenderId, Text, ReadWrite)                  \
-    PROPERTY(TargetServiceCode, Text, ReadWrite)         \
-    PROPERTY(LegalName, Text, ReadWrite)                 \
-    PROPERTY(SenderEmail, Text, ReadWrite)               \
-    PROPERTY(EmailNotification, Flag, ReadWrite)
-COM_INTERFACE(IEFPServiceCredentials, "8A333330-A58B-462E-86E6-B2972A92D824");
+struct IEFPServiceCredentials : IUnknown {
+    COM_IDENTITY(IEFPServiceCredentials, "8A333330-A58B-462E-86E6-B2972A92D824");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPServiceCredentials.def>
+};
 
 // The password, PIN and user id are secrets too.
-#define IEFPAgencyCredentials_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(Password, Text, ReadWrite)                 \
-    PROPERTY(PIN, Text, ReadWrite)                      \
-    PROPERTY(UserID, Text, ReadWrite)                   \
-    PROPERTY(EmailAddress, Text, ReadWrite)             \
-    PROPERTY(Name, Text, ReadWrite)                     \
-    PROPERTY(FirstName, Text, ReadWrite)                \
-    PROPERTY(LastName, Text, ReadWrite)                 \
-    PROPERTY(Title, Text, ReadWrite)                    \
-    PROPERTY(Signature, Text, ReadWrite)                \
-    PROPERTY(PhoneNumber, Text, ReadWrite)              \
-    PROPERTY(DateSigned, Date, ReadWrite)
-COM_INTERFACE(IEFPAgencyCredentials, "C29AB264-D13D-4466-95C7-60F8937EECE3");
+struct IEFPAgencyCredentials : IUnknown {
+    COM_IDENTITY(IEFPAgencyCredentials, "C29AB264-D13D-4466-95C7-60F8937EECE3");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPAgencyCredentials.def>
+};
 
-#define IEFPStatusRequest_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(TransactionId, Text, ReadWrite)        \
-    PROPERTY(FilingId, Int64, ReadWrite)
-COM_INTERFACE(IEFPStatusRequest, "20936DCA-06AE-4526-82AD-8DA8A64147F2");
+struct IEFPStatusRequest : IUnknown {
+    COM_IDENTITY(IEFPStatusRequest, "20936DCA-06AE-4526-82AD-8DA8A64147F2");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPStatusRequest.def>
+};
 
-#define IEFPSynchronizeRequest_ENTRIES(PROPERTY, METHOD)                                         \
-    PROPERTY(ServiceCredentials, Object(PayrollGateway_Core, IEFPServiceCredentials), ReadWrite) \
-    PROPERTY(LastToken, Int64, ReadWrite)
-COM_INTERFACE(IEFPSynchronizeRequest, "C290DEC8-EF19-432B-B498-C15A702046EF");
+struct IEFPSynchronizeRequest : IUnknown {
+    COM_IDENTITY(IEFPSynchronizeRequest, "C290DEC8-EF19-432B-B498-C15A702046EF");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPSynchronizeRequest.def>
+};
 
 }  // namespace PayrollGateway_Core

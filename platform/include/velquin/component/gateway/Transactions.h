@@ -19,91 +19,101 @@ inline constexpr CLSID CLSID_EFPTransactionResponse{"2AB14149-2C0A-3D27-8498-F5F
 inline constexpr CLSID CLSID_EFPTransactionResponseList{"EBB46DA4-45B5-3937-8EF5-8AB24CCBE019"};
 inline constexpr CLSID CLSID_EFPTransactionCredRespList{"4F7441AE-2F21-4AD7-895E-D67A2A47F3B0"};
 
-#define IEFPTransactionHeader_ENTRIES(PROPERTY, METHOD)                                        \
-    PROPERTY(AgencyCredentials, Object(PayrollGateway_Core, IEFPAgencyCredentials), ReadWrite) \
-    PROPERTY(RequestsEmailNotification, Flag, ReadWrite)
-COM_INTERFACE(IEFPTransactionHeader, "EE9DB51D-446A-40A9-915A-4D474112F476");
+struct IEFPTransactionHeader : IUnknown {
+    COM_IDENTITY(IEFPTransactionHeader, "EE9DB51D-446A-40A9-915A-4D474112F476");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionHeader.def>
+};
 
-#define IEFPPaymentTransaction_ENTRIES(PROPERTY, METHOD)                                       \
-    PROPERTY(TransactionHeader, Object(PayrollGateway_Core, IEFPTransactionHeader), ReadWrite) \
-    PROPERTY(Payment, Object(PayrollGateway_Core, IEFPPayment), ReadWrite)
-COM_INTERFACE(IEFPPaymentTransaction, "62AAB415-48E1-4944-A7F8-D01C9D619C90");
+struct IEFPPaymentTransaction : IUnknown {
+    COM_IDENTITY(IEFPPaymentTransaction, "62AAB415-48E1-4944-A7F8-D01C9D619C90");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPPaymentTransaction.def>
+};
 
-#define IEFPFilingTransaction_ENTRIES(PROPERTY, METHOD)                                        \
-    PROPERTY(TransactionHeader, Object(PayrollGateway_Core, IEFPTransactionHeader), ReadWrite) \
-    PROPERTY(Filing, Object(PayrollGateway_Core, IEFPFiling), ReadWrite)
-COM_INTERFACE(IEFPFilingTransaction, "4CD34A21-A072-349F-8385-DFEDDEF7DFAF");
+struct IEFPFilingTransaction : IUnknown {
+    COM_IDENTITY(IEFPFilingTransaction, "4CD34A21-A072-349F-8385-DFEDDEF7DFAF");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPFilingTransaction.def>
+};
 
-#define IEFPPaymentAndFilingTransaction_ENTRIES(PROPERTY, METHOD)                              \
-    PROPERTY(TransactionHeader, Object(PayrollGateway_Core, IEFPTransactionHeader), ReadWrite) \
-    PROPERTY(Payment, Object(PayrollGateway_Core, IEFPPayment), ReadWrite)                     \
-    PROPERTY(Filing, Object(PayrollGateway_Core, IEFPFiling), ReadWrite)
-COM_INTERFACE(IEFPPaymentAndFilingTransaction, "4F204EB8-6DE8-43FE-99E8-5EF87E19321E");
+struct IEFPPaymentAndFilingTransaction : IUnknown {
+    COM_IDENTITY(IEFPPaymentAndFilingTransaction, "4F204EB8-6DE8-43FE-99E8-5EF87E19321E");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPPaymentAndFilingTransaction.def>
+};
 
-#define IEFPPaymentTransactionList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                                    \
-    METHOD(Item, std::int32_t index, IEFPPaymentTransaction** item) \
-    METHOD(Add, IEFPPaymentTransaction* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                              \
-    METHOD(Clear)
-COM_INTERFACE(IEFPPaymentTransactionList, "A417253D-4034-4AD8-B899-D1726C8580D9");
+struct IEFPPaymentTransactionList : IUnknown {
+    COM_IDENTITY(IEFPPaymentTransactionList, "A417253D-4034-4AD8-B899-D1726C8580D9");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPPaymentTransactionList.def>
+};
 
-#define IEFPTransactionAck_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(RawAck, Text, ReadWrite)                \
-    PROPERTY(AckTimeStamp, Date, ReadWrite)          \
-    PROPERTY(ConfirmationNumber, Text, ReadWrite)
-COM_INTERFACE(IEFPTransactionAck, "829665C6-9465-4534-9509-52AE89BC0A0B");
+struct IEFPTransactionAck : IUnknown {
+    COM_IDENTITY(IEFPTransactionAck, "829665C6-9465-4534-9509-52AE89BC0A0B");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionAck.def>
+};
 
-#define IEFPTransactionAckList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                                \
-    METHOD(Item, std::int32_t index, IEFPTransactionAck** item) \
-    METHOD(Add, IEFPTransactionAck* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                          \
-    METHOD(Clear)
-COM_INTERFACE(IEFPTransactionAckList, "E90273F4-5C40-47F3-8BFF-E2A3ECB2D416");
+struct IEFPTransactionAckList : IUnknown {
+    COM_IDENTITY(IEFPTransactionAckList, "E90273F4-5C40-47F3-8BFF-E2A3ECB2D416");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionAckList.def>
+};
 
-#define IEFPTransactionError_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(ProblemDescription, Text, ReadWrite)      \
-    PROPERTY(SolutionDescription, Text, ReadWrite)     \
-    PROPERTY(AgencyErrorCode, Text, ReadWrite)
-COM_INTERFACE(IEFPTransactionError, "BAA4E548-D7CF-48DE-AFFB-F3E5584E7BFC");
+struct IEFPTransactionError : IUnknown {
+    COM_IDENTITY(IEFPTransactionError, "BAA4E548-D7CF-48DE-AFFB-F3E5584E7BFC");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionError.def>
+};
 
-#define IEFPTransactionErrorList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                                  \
-    METHOD(Item, std::int32_t index, IEFPTransactionError** item) \
-    METHOD(Add, IEFPTransactionError* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                            \
-    METHOD(Clear)
-COM_INTERFACE(IEFPTransactionErrorList, "D30C3188-B1D2-4D1E-9EEE-23F46BB34EE8");
+struct IEFPTransactionErrorList : IUnknown {
+    COM_IDENTITY(IEFPTransactionErrorList, "D30C3188-B1D2-4D1E-9EEE-23F46BB34EE8");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionErrorList.def>
+};
 
-#define IEFPTransactionResponse_ENTRIES(PROPERTY, METHOD)                              \
-    PROPERTY(Agency, Text, ReadWrite)                                                  \
-    PROPERTY(Scope, Enum(MessageScope), ReadWrite)                                     \
-    PROPERTY(Acks, Object(PayrollGateway_Core, IEFPTransactionAckList), ReadWrite)     \
-    PROPERTY(Errors, Object(PayrollGateway_Core, IEFPTransactionErrorList), ReadWrite) \
-    PROPERTY(Message, Text, ReadWrite)                                                 \
-    PROPERTY(FilingId, Int64, ReadWrite)                                               \
-    PROPERTY(StatusCode, Text, ReadWrite)                                              \
-    PROPERTY(SubmissionDate, Date, ReadWrite)                                          \
-    PROPERTY(Timestamp, Moment, ReadWrite)                                             \
-    PROPERTY(TokenId, Int64, ReadWrite)                                                \
-    PROPERTY(TransactionId, Text, ReadWrite)                                           \
-    PROPERTY(TransactionType, Enum(TransactionType), ReadWrite)
-COM_INTERFACE(IEFPTransactionResponse, "6F9D8F57-06C0-4E29-B578-6E2EC407AD44");
+struct IEFPTransactionResponse : IUnknown {
+    COM_IDENTITY(IEFPTransactionResponse, "6F9D8F57-06C0-4E29-B578-6E2EC407AD44");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionResponse.def>
+};
 
-#define IEFPTransactionResponseList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                                     \
-    METHOD(Item, std::int32_t index, IEFPTransactionResponse** item) \
-    METHOD(Add, IEFPTransactionResponse* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                               \
-    METHOD(Clear)
-COM_INTERFACE(IEFPTransactionResponseList, "10E3EA8F-0B9D-4ED0-BF74-78AFF4F24044");
+struct IEFPTransactionResponseList : IUnknown {
+    COM_IDENTITY(IEFPTransactionResponseList, "10E3EA8F-0B9D-4ED0-BF74-78AFF4F24044");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionResponseList.def>
+};
 
 // A record, despite its name: the answers together with the agency credentials they were sent with.
-#define IEFPTransactionCredRespList_ENTRIES(PROPERTY, METHOD)                                              \
-    PROPERTY(TransactionResponseList, Object(PayrollGateway_Core, IEFPTransactionResponseList), ReadWrite) \
-    PROPERTY(AgencyCredentials, Object(PayrollGateway_Core, IEFPAgencyCredentials), ReadWrite)             \
-    PROPERTY(StoreCredential, Flag, ReadWrite)
-COM_INTERFACE(IEFPTransactionCredRespList, "7CC7771D-628A-483A-806D-A2F7BB90A562");
+struct IEFPTransactionCredRespList : IUnknown {
+    COM_IDENTITY(IEFPTransactionCredRespList, "7CC7771D-628A-483A-806D-A2F7BB90A562");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IEFPTransactionCredRespList.def>
+};
 
 }  // namespace PayrollGateway_Core

@@ -24,142 +24,135 @@ inline constexpr CLSID CLSID_VendorPaymentTransactionResponse{"81858CE5-0DFD-42F
 inline constexpr CLSID CLSID_VoidVendorPaymentTransactionResponse{"D09D6DDB-CB8B-42C2-8C62-27EA0E6B3603"};
 inline constexpr CLSID CLSID_VendorTransactionProcessor{"0497008C-2D14-48BC-84E9-8A51EFD99D52"};
 
-#define IAddressInfo_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(AddressLine1, Text, WriteRead)    \
-    PROPERTY(AddressLine2, Text, WriteRead)    \
-    PROPERTY(AddressLine3, Text, WriteRead)    \
-    PROPERTY(City, Text, WriteRead)            \
-    PROPERTY(State, Text, WriteRead)           \
-    PROPERTY(ZipCode, Text, WriteRead)         \
-    PROPERTY(ZipCodeExtn, Text, WriteRead)     \
-    PROPERTY(Country, Text, WriteRead)
-COM_INTERFACE(IAddressInfo, "47C229A1-F235-4F4C-B0F8-BB0EE7B4794E");
+struct IAddressInfo : IUnknown {
+    COM_IDENTITY(IAddressInfo, "47C229A1-F235-4F4C-B0F8-BB0EE7B4794E");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IAddressInfo.def>
+};
 
 // The PSID and PIN are the sender's secrets.
-#define ISenderInfo_ENTRIES(PROPERTY, METHOD)   \
-    PROPERTY(PSID, Text, WriteRead)             \
-    PROPERTY(PIN, Text, WriteRead)              \
-    PROPERTY(CompanyLegalName, Text, WriteRead) \
-    PROPERTY(ClientAppName, Text, WriteRead)    \
-    PROPERTY(ClientAppVer, Text, WriteRead)     \
-    PROPERTY(AddressInfo, Object(PSPGateway_ServiceAdapter, IAddressInfo), WriteRead)
-COM_INTERFACE(ISenderInfo, "0F4A0FC1-A5EA-4245-B892-DD100A7A65DD");
+struct ISenderInfo : IUnknown {
+    COM_IDENTITY(ISenderInfo, "0F4A0FC1-A5EA-4245-B892-DD100A7A65DD");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/ISenderInfo.def>
+};
 
-#define IPayeeInfo_ENTRIES(PROPERTY, METHOD)                                          \
-    PROPERTY(PayeeGuid, Text, WriteRead)                                              \
-    PROPERTY(PayeeName, Text, WriteRead)                                              \
-    PROPERTY(EmailAddress, Text, WriteRead)                                           \
-    PROPERTY(PhoneNumber, Text, WriteRead)                                            \
-    PROPERTY(TaxId, Text, WriteRead)                                                  \
-    PROPERTY(AddressInfo, Object(PSPGateway_ServiceAdapter, IAddressInfo), WriteRead) \
-    PROPERTY(Is1099, Flag, WriteRead)                                                 \
-    PROPERTY(AccountId, Text, WriteRead)
-COM_INTERFACE(IPayeeInfo, "1C3B686B-81A2-4F88-809E-46FC42863368");
+struct IPayeeInfo : IUnknown {
+    COM_IDENTITY(IPayeeInfo, "1C3B686B-81A2-4F88-809E-46FC42863368");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IPayeeInfo.def>
+};
 
-#define IBillPaymentSplit_ENTRIES(PROPERTY, METHOD)              \
-    PROPERTY(BillPaymentSplitGuid, Text, WriteRead)              \
-    PROPERTY(BankAccountGuid, Text, WriteRead)                   \
-    PROPERTY(RoutingNumber, Text, WriteRead)                     \
-    PROPERTY(BankAccountNumber, Text, WriteRead)                 \
-    PROPERTY(BankAccountType, Enum(BankAccountTypes), WriteRead) \
-    PROPERTY(BankName, Text, WriteRead)                          \
-    PROPERTY(Amount, Money, WriteRead)                           \
-    PROPERTY(ReferenceNumber, Text, WriteRead)
-COM_INTERFACE(IBillPaymentSplit, "0DF6DDCE-E8DD-4E3F-9DB4-624B15A6055F");
+struct IBillPaymentSplit : IUnknown {
+    COM_IDENTITY(IBillPaymentSplit, "0DF6DDCE-E8DD-4E3F-9DB4-624B15A6055F");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IBillPaymentSplit.def>
+};
 
 // The positions of every list count from 0.
-#define IBillPaymentSplitList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                               \
-    METHOD(Item, std::int32_t index, IBillPaymentSplit** item) \
-    METHOD(Add, IBillPaymentSplit* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                         \
-    METHOD(Clear)
-COM_INTERFACE(IBillPaymentSplitList, "32F24A94-A6F3-453C-9377-D2A921D887CC");
+struct IBillPaymentSplitList : IUnknown {
+    COM_IDENTITY(IBillPaymentSplitList, "32F24A94-A6F3-453C-9377-D2A921D887CC");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IBillPaymentSplitList.def>
+};
 
-#define ITransactionGuidList_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(Count, Int32, Read)                       \
-    METHOD(Item, std::int32_t index, BSTR* guid)       \
-    METHOD(Add, BSTR guid, std::int32_t* index)        \
-    METHOD(Delete, std::int32_t index)                 \
-    METHOD(Clear)
-COM_INTERFACE(ITransactionGuidList, "1E5C019A-3D52-4D89-8D1C-289E18A4BB73");
+struct ITransactionGuidList : IUnknown {
+    COM_IDENTITY(ITransactionGuidList, "1E5C019A-3D52-4D89-8D1C-289E18A4BB73");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/ITransactionGuidList.def>
+};
 
-#define IPaymentInfo_ENTRIES(PROPERTY, METHOD)                                                          \
-    PROPERTY(GUID, Text, WriteRead)                                                                     \
-    PROPERTY(DepositDate, Date, WriteRead)                                                              \
-    PROPERTY(BillPaymentSplitList, Object(PSPGateway_ServiceAdapter, IBillPaymentSplitList), WriteRead) \
-    PROPERTY(Memo, Text, WriteRead)                                                                     \
-    PROPERTY(PayeeInfo, Object(PSPGateway_ServiceAdapter, IPayeeInfo), WriteRead)                       \
-    PROPERTY(TransactionType, Enum(TransactionTypes), WriteRead)
-COM_INTERFACE(IPaymentInfo, "9EC2BE23-DB31-4B95-9648-7B5F9F003ADF");
+struct IPaymentInfo : IUnknown {
+    COM_IDENTITY(IPaymentInfo, "9EC2BE23-DB31-4B95-9648-7B5F9F003ADF");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IPaymentInfo.def>
+};
 
-#define IPaymentInfoList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                          \
-    METHOD(Item, std::int32_t index, IPaymentInfo** item) \
-    METHOD(Add, IPaymentInfo* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                    \
-    METHOD(Clear)
-COM_INTERFACE(IPaymentInfoList, "AD4655B3-E780-4E33-8233-C7F31B5BFC1B");
+struct IPaymentInfoList : IUnknown {
+    COM_IDENTITY(IPaymentInfoList, "AD4655B3-E780-4E33-8233-C7F31B5BFC1B");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IPaymentInfoList.def>
+};
 
-#define IFeeTransaction_ENTRIES(PROPERTY, METHOD)                                                        \
-    PROPERTY(Amount, Money, WriteRead)                                                                   \
-    PROPERTY(FeeType, Enum(FeeTypes), WriteRead)                                                         \
-    PROPERTY(NumberOfTransaction, Int32, WriteRead)                                                      \
-    PROPERTY(SettlementDate, Date, WriteRead)                                                            \
-    PROPERTY(TransactionGuid, Text, WriteRead)                                                           \
-    PROPERTY(TaxAmount, Money, WriteRead)                                                                \
-    PROPERTY(AssociatedTransactions, Object(PSPGateway_ServiceAdapter, ITransactionGuidList), WriteRead) \
-    PROPERTY(IsOffloaded, Flag, WriteRead)
-COM_INTERFACE(IFeeTransaction, "43AAF9B2-F553-4422-B6D1-733751AB2965");
+struct IFeeTransaction : IUnknown {
+    COM_IDENTITY(IFeeTransaction, "43AAF9B2-F553-4422-B6D1-733751AB2965");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IFeeTransaction.def>
+};
 
-#define IFeeTransactionList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                             \
-    METHOD(Item, std::int32_t index, IFeeTransaction** item) \
-    METHOD(Add, IFeeTransaction* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                       \
-    METHOD(Clear)
-COM_INTERFACE(IFeeTransactionList, "2CF9230E-D04E-4C9A-9727-63FBF0A5E195");
+struct IFeeTransactionList : IUnknown {
+    COM_IDENTITY(IFeeTransactionList, "2CF9230E-D04E-4C9A-9727-63FBF0A5E195");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IFeeTransactionList.def>
+};
 
-#define IProcessingError_ENTRIES(PROPERTY, METHOD)               \
-    PROPERTY(ErrorCode, Int32, WriteRead)                        \
-    PROPERTY(ErrorLevel, Enum(ProcessingErrorLevels), WriteRead) \
-    PROPERTY(ErrorMessage, Text, WriteRead)                      \
-    PROPERTY(TransactionGuid, Text, WriteRead)
-COM_INTERFACE(IProcessingError, "FA46358E-D100-41C9-97AE-0A2F84B98FCF");
+struct IProcessingError : IUnknown {
+    COM_IDENTITY(IProcessingError, "FA46358E-D100-41C9-97AE-0A2F84B98FCF");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IProcessingError.def>
+};
 
-#define IProcessingErrorList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                              \
-    METHOD(Item, std::int32_t index, IProcessingError** item) \
-    METHOD(Add, IProcessingError* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                        \
-    METHOD(Clear)
-COM_INTERFACE(IProcessingErrorList, "AC5216CE-EEF3-47DB-A826-487291983178");
+struct IProcessingErrorList : IUnknown {
+    COM_IDENTITY(IProcessingErrorList, "AC5216CE-EEF3-47DB-A826-487291983178");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IProcessingErrorList.def>
+};
 
-#define IVendorPaymentTransactionResponse_ENTRIES(PROPERTY, METHOD)                                   \
-    PROPERTY(ProcessingErrorList, Object(PSPGateway_ServiceAdapter, IProcessingErrorList), WriteRead) \
-    PROPERTY(FeeTransactionList, Object(PSPGateway_ServiceAdapter, IFeeTransactionList), WriteRead)
-COM_INTERFACE(IVendorPaymentTransactionResponse, "E5F571E0-FCC1-421E-8521-35E77C711B29");
+struct IVendorPaymentTransactionResponse : IUnknown {
+    COM_IDENTITY(IVendorPaymentTransactionResponse, "E5F571E0-FCC1-421E-8521-35E77C711B29");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IVendorPaymentTransactionResponse.def>
+};
 
-#define IVoidVendorPaymentTransactionResponse_ENTRIES(PROPERTY, METHOD)                               \
-    PROPERTY(ProcessingErrorList, Object(PSPGateway_ServiceAdapter, IProcessingErrorList), WriteRead) \
-    PROPERTY(FeeTransactionList, Object(PSPGateway_ServiceAdapter, IFeeTransactionList), WriteRead)
-COM_INTERFACE(IVoidVendorPaymentTransactionResponse, "7EBB174C-22DF-45EC-82C2-991E652CA77D");
+struct IVoidVendorPaymentTransactionResponse : IUnknown {
+    COM_IDENTITY(IVoidVendorPaymentTransactionResponse, "7EBB174C-22DF-45EC-82C2-991E652CA77D");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IVoidVendorPaymentTransactionResponse.def>
+};
 
-#define IVendorPaymentTransactionResponseList_ENTRIES(PROPERTY, METHOD)        \
-    PROPERTY(Count, Int32, Read)                                               \
-    METHOD(Item, std::int32_t index, IVendorPaymentTransactionResponse** item) \
-    METHOD(Add, IVendorPaymentTransactionResponse* item, std::int32_t* index)  \
-    METHOD(Delete, std::int32_t index)                                         \
-    METHOD(Clear)
-COM_INTERFACE(IVendorPaymentTransactionResponseList, "7EACF1FD-E1C3-4932-8F2E-DF377D4A11AD");
+struct IVendorPaymentTransactionResponseList : IUnknown {
+    COM_IDENTITY(IVendorPaymentTransactionResponseList, "7EACF1FD-E1C3-4932-8F2E-DF377D4A11AD");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IVendorPaymentTransactionResponseList.def>
+};
 
 // The URL entry takes the caller's wide text as it is, and keeps no hold on it.
-#define IVendorTransactionProcessor_ENTRIES(PROPERTY, METHOD)                              \
-    METHOD(SendPaymentToVendor, ISenderInfo* sender, IPaymentInfoList* payments,           \
-           IVendorPaymentTransactionResponse** response)                                   \
-    METHOD(VoidVendorPayment, ISenderInfo* sender, ITransactionGuidList* transactionGuids, \
-           IVoidVendorPaymentTransactionResponse** response)                               \
-    METHOD(SetDD4VUrl, char16_t* url)
-COM_INTERFACE(IVendorTransactionProcessor, "6A717A2B-DB78-4EC6-9333-9DABE12FB40C");
+struct IVendorTransactionProcessor : IUnknown {
+    COM_IDENTITY(IVendorTransactionProcessor, "6A717A2B-DB78-4EC6-9333-9DABE12FB40C");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/gateway/IVendorTransactionProcessor.def>
+};
 
 }  // namespace PSPGateway_ServiceAdapter

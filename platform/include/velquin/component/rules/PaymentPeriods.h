@@ -9,39 +9,29 @@ namespace Rules {
 
 inline constexpr CLSID CLSID_PaymentPeriodRequest{"BDEC23F5-AC7E-4D78-80DE-22637A6330EE"};
 
-#define IPaymentPeriodRequest_ENTRIES(PROPERTY, METHOD)                 \
-    PROPERTY(RequestType, Enum(PaymentPeriodRequestType), ReadWrite)    \
-    PROPERTY(PaymentTemplateID, Text, ReadWrite)                        \
-    PROPERTY(FrequencyId, Text, ReadWrite)                              \
-    PROPERTY(SubmitMethodId, Text, ReadWrite)                           \
-    PROPERTY(AccrualDate, Date, ReadWrite)                              \
-    PROPERTY(DateRollingPreference, Enum(DateRollingPolicy), ReadWrite) \
-    PROPERTY(DueDatePreference, Text, ReadWrite)                        \
-    PROPERTY(UserScheduleNum, Int64, ReadWrite)                         \
-    PROPERTY(UserScheduleDate, Date, ReadWrite)                         \
-    PROPERTY(UserFrequency, Enum(UserFrequencyType), ReadWrite)
-COM_INTERFACE(IPaymentPeriodRequest, "7D1A487F-DF7B-4066-BAD4-5D1EEAB2DD5A");
+struct IPaymentPeriodRequest : IUnknown {
+    COM_IDENTITY(IPaymentPeriodRequest, "7D1A487F-DF7B-4066-BAD4-5D1EEAB2DD5A");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/rules/IPaymentPeriodRequest.def>
+};
 
-#define IPaymentPeriod_ENTRIES(PROPERTY, METHOD) \
-    PROPERTY(DueDate, Date, ReadWrite)           \
-    PROPERTY(FromAccrualDate, Date, ReadWrite)   \
-    PROPERTY(ToAccrualDate, Date, ReadWrite)     \
-    PROPERTY(UIString, Text, ReadWrite)          \
-    METHOD(FixupUIString)
-COM_INTERFACE(IPaymentPeriod, "010F752B-74CD-4115-892B-752A2C5463A4");
+struct IPaymentPeriod : IUnknown {
+    COM_IDENTITY(IPaymentPeriod, "010F752B-74CD-4115-892B-752A2C5463A4");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/rules/IPaymentPeriod.def>
+};
 
 // Stands alone: it is no version of IPaymentPeriod.
-#define IPaymentPeriod2_ENTRIES(PROPERTY, METHOD)               \
-    PROPERTY(PreferredDueDate, Date, Read)                      \
-    PROPERTY(PreferredPeriodBegin, Date, Read)                  \
-    PROPERTY(PreferredPeriodEnd, Date, Read)                    \
-    PROPERTY(RulesDueDate, Date, Read)                          \
-    PROPERTY(RulesPeriodBegin, Date, Read)                      \
-    PROPERTY(RulesPeriodEnd, Date, Read)                        \
-    PROPERTY(RequestType, Enum(PaymentPeriodRequestType), Read) \
-    PROPERTY(PreferredUIString, Text, Read)                     \
-    PROPERTY(RulesUIString, Text, Read)                         \
-    METHOD(FixupUIString)
-COM_INTERFACE(IPaymentPeriod2, "63286723-99A2-420B-9231-6995DF2FF367");
+struct IPaymentPeriod2 : IUnknown {
+    COM_IDENTITY(IPaymentPeriod2, "63286723-99A2-420B-9231-6995DF2FF367");
+#define PROPERTY COM_PROPERTY_ENTRIES
+#define METHOD COM_METHOD_ENTRY
+#define RAW_METHOD COM_RAW_METHOD_ENTRY
+#include <velquin/component/rules/IPaymentPeriod2.def>
+};
 
 }  // namespace Rules
