@@ -100,9 +100,7 @@ void PromptInPayrollCentre(Host& host, const std::vector<Command>& commands, std
 
 void PromptInWindow(const standin::FormDriver& window, std::istream& input) {
     const auto run = [&window](const std::string& line) {
-        if (!RunAction(
-                line, [&window] { return window; }, false))
-            throw Unknown(line);
+        if (!RunAction(line, [&window] { return window; }, false)) throw Unknown(line);
         return window.IsOpen();
     };
     PrintForm(window, false);

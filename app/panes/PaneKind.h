@@ -26,7 +26,7 @@ struct PaneKind {
 /// Completes a kind for a class of pane. `prepare` is for what the host tells the pane before its layout.
 template <class Pane>
 PaneKind PaneOf(PaneKind kind, std::function<void(Pane&)> prepare = {}) {
-    constexpr bool kHasStatus = requires(Pane & pane) { pane.UpdateStatus(); };
+    constexpr bool kHasStatus = requires(Pane& pane) { pane.UpdateStatus(); };
     kind.create = [prepare]([[maybe_unused]] SubTabTag* tabs) {
         auto pane = std::make_unique<Pane>();
         if constexpr (kHasStatus) pane->SetSubTabHandle(tabs);

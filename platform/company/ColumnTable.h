@@ -12,7 +12,8 @@ inline Util::TString ValueText(const Util::TString& text) { return text; }
 inline Util::TString ValueText(DateType32 date) { return DateToIsoString(date); }
 inline Util::TString ValueText(const BalType& amount) { return amount.IsEmpty() ? "" : Money2Str(amount); }
 template <class Number>
-requires std::is_integral_v<Number> || std::is_enum_v<Number> Util::TString ValueText(Number number) {
+    requires std::is_integral_v<Number> || std::is_enum_v<Number>
+Util::TString ValueText(Number number) {
     return std::to_string(static_cast<std::int64_t>(number)).c_str();
 }
 
@@ -20,7 +21,7 @@ requires std::is_integral_v<Number> || std::is_enum_v<Number> Util::TString Valu
 template <class Record>
 struct Column {
     template <class Value>
-    Column(const char* name, Value Record::*member)
+    Column(const char* name, Value Record::* member)
         : name(name),
           read([member](Sql& row, int column, Record& record) { record.*member = row.Get<Value>(column); }),
           bind([member](Sql& statement, const Record& record) { statement.Bind(record.*member); }),

@@ -36,8 +36,10 @@ public:
     void Bind(const BalType& amount);
     void BindNull() { Statement().bind(++m_bound); }
     template <class Number>
-    requires std::is_integral_v<Number> || std::is_enum_v<Number>
-    void Bind(Number number) { Statement().bind(++m_bound, static_cast<std::int64_t>(number)); }
+        requires std::is_integral_v<Number> || std::is_enum_v<Number>
+    void Bind(Number number) {
+        Statement().bind(++m_bound, static_cast<std::int64_t>(number));
+    }
 
     /// Moves to the next row; false after the last.
     bool Step() { return Statement().executeStep(); }

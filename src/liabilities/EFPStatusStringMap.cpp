@@ -15,7 +15,7 @@ constexpr Util::LogChannel kLog{"liabilitypayment", Util::LogLevel::Fatal, Util:
 constexpr std::int16_t kStatusMessages = 10071;
 
 struct State {
-    Util::TString Keys::*key;
+    Util::TString Keys::* key;
     const char* shortText;
     const char* detailedText;
     /// An entry of kStatusMessages.

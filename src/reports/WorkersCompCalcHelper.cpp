@@ -65,7 +65,8 @@ bool WorkersCompCalcHelper::IsWorkersCompReport(const ReportDefTag* definition) 
            type == WorkersCompDetail;
 }
 
-const BalType& WorkersCompCalcHelper::FigureOf(const TargType* line, BalType WorkersCompCalcHelper::*figure) {
+const BalType& WorkersCompCalcHelper::FigureOf(const TargType* line,
+                                               BalType WorkersCompCalcHelper::* figure) {
     if (!line || !g_calculator) return g_emptyDollar;
     g_calculator->CalculateWCAmounts(*line);
     return (*g_calculator).*figure;

@@ -110,7 +110,9 @@ TEST_F(PayrollLock, ShowsOneMessageAtMostInAMarkAllScope) {
     {
         const VelPLockMarkAll outer;
         EXPECT_EQ(MessagesOfTwoAttempts(), 1);
-        { const VelPLockMarkAll inner; }
+        {
+            const VelPLockMarkAll inner;
+        }
         EXPECT_EQ(MessagesOfTwoAttempts(), 0);
     }
     {

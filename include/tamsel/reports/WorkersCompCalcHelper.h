@@ -44,7 +44,7 @@ public:
 private:
     WorkersCompCalcHelper();
 
-    static const BalType& FigureOf(const TargType* line, BalType WorkersCompCalcHelper::*figure);
+    static const BalType& FigureOf(const TargType* line, BalType WorkersCompCalcHelper::* figure);
 
     void Initialize();
     void InitializeWCRateHistory();

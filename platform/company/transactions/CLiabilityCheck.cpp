@@ -4,7 +4,7 @@
 namespace {
 
 /// The value of the latest event that has one.
-Util::TString Latest(TransPtrType check, Util::TString standin::EFileEvent::*value) {
+Util::TString Latest(TransPtrType check, Util::TString standin::EFileEvent::* value) {
     Util::TString latest;
     for (const standin::EFileEvent& event : standin::EFileHistoryOf(check))
         if (!(event.*value).IsEmpty()) latest = event.*value;

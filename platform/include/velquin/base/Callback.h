@@ -12,7 +12,8 @@ public:
 
     /// Calls `(object->*member)(...)`.
     template <class Object, class Member>
-    requires std::is_member_function_pointer_v<Member> CBFunctor(Object* object, Member member)
+        requires std::is_member_function_pointer_v<Member>
+    CBFunctor(Object* object, Member member)
         : m_object(const_cast<std::remove_const_t<Object>*>(object)),
           m_invoker(&InvokeBoundCallback<Object, Member>) {
         static_assert(sizeof member <= sizeof m_function);
