@@ -343,6 +343,9 @@ bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
     if (const auto entry = amounts.find(item.GetRecNum()); entry != amounts.end()) {
         entry->second.owed = BalSubtract(entry->second.owed, Owed(line));
         entry->second.wageBase = BalSubtract(entry->second.wageBase, line->GetWageBase());
+        // An item left with nothing owed and no wage base goes: once its last line here has gone, a payment
+        // read afresh would not hold it, and the check written from this one would pay it a line of nothing.
+        if (entry->second.owed.IsZero() && entry->second.wageBase.IsZero()) amounts.erase(entry);
     }
     std::erase_if(upcoming->GetTargetsForReport(),
                   [line](const TargInfo& owed) { return owed.target == line->GetRecNum(); });

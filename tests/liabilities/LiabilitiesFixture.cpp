@@ -39,19 +39,63 @@ std::unique_ptr<FilingsAndPaymentsModel> BuiltModel() {
     return model;
 }
 
+namespace {
+
+Shown ShownOf(const UpcomingPayment& payment) {
+    return {payment.GetPaymentName(),         payment.GetShownBeginAccrualDate(),
+            payment.GetShownEndAccrualDate(), payment.GetShownDueDate(),
+            payment.GetAmountDue(),           payment.GetNetAmountDue()};
+}
+
+}  // namespace
+
 std::vector<Shown> ShownPayments(IFilingsAndPaymentsModel* model) {
     std::unique_ptr<FilingsAndPaymentsModel> fresh;
     if (!model) model = (fresh = BuiltModel()).get();
     std::vector<Shown> shown;
-    for (const UpcomingPayment* payment : model->GetUpcomingPayments())
-        shown.push_back({payment->GetPaymentName(), payment->GetShownBeginAccrualDate(),
-                         payment->GetShownEndAccrualDate(), payment->GetShownDueDate(),
-                         payment->GetAmountDue(), payment->GetNetAmountDue()});
+    for (const UpcomingPayment* payment : model->GetUpcomingPayments()) shown.push_back(ShownOf(*payment));
     return shown;
+}
+
+ModelHeld HeldBy(IFilingsAndPaymentsModel* model) {
+    std::unique_ptr<FilingsAndPaymentsModel> fresh;
+    if (!model) model = (fresh = BuiltModel()).get();
+    ModelHeld held{{}, model->HasInvalidPaymentTemplates(), model->HasPaymentTemplatesWithNoSchedule()};
+    for (const UpcomingPayment* payment : model->GetUpcomingPayments()) {
+        std::vector<ItemHeld> items;
+        for (const auto& [item, amounts] : payment->GetPayItemMapCopy())
+            items.push_back({item, amounts.owed, amounts.unmatched, amounts.wageBase});
+        // The rules' dates of a payment that follows the preferred schedule are those of its first line.
+        const CPaymentTemplate& paymentTemplate = payment->GetPaymentTemplate();
+        const bool isPreferred = paymentTemplate.IsUserDefined() || paymentTemplate.UsesPreferredDates();
+        held.payments.push_back(
+            {ShownOf(*payment), payment->GetPayableTo().GetName(), payment->GetPeriod(),
+             isPreferred ? payment->GetPreferredDueDateDateTime() : payment->GetDueDateDateTime(),
+             std::move(items)});
+    }
+    return held;
 }
 
 void PrintTo(const Shown& shown, std::ostream* out) {
     *out << shown.name << " " << DateToIsoString(shown.begin) << ".." << DateToIsoString(shown.end) << " due "
          << DateToIsoString(shown.due) << " " << Money2Str(shown.amountDue) << " net "
          << Money2Str(shown.net);
+}
+
+void PrintTo(const Held& held, std::ostream* out) {
+    PrintTo(held.shown, out);
+    *out << " to " << held.payee << " for " << held.period << " due at " << held.dueTime << ";";
+    for (const ItemHeld& item : held.items)
+        *out << " item " << item.item << " owes " << Money2Str(item.owed) << ", unmatched "
+             << Money2Str(item.unmatched) << ", wage base " << Money2Str(item.wageBase) << ";";
+}
+
+void PrintTo(const ModelHeld& held, std::ostream* out) {
+    *out << (held.hasInvalidTemplates ? "invalid templates, " : "")
+         << (held.hasTemplatesWithoutSchedule ? "templates without schedule, " : "") << held.payments.size()
+         << " payments:";
+    for (const Held& payment : held.payments) {
+        *out << "\n  ";
+        PrintTo(payment, out);
+    }
 }

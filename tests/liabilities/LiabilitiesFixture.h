@@ -18,10 +18,44 @@ struct Shown {
 };
 void PrintTo(const Shown& shown, std::ostream* out);
 
+/// What a payment holds of one payroll item. The liability check is written from what is unmatched.
+struct ItemHeld {
+    RecordNumber item;
+    BalType owed;
+    BalType unmatched;
+    BalType wageBase;
+
+    friend bool operator==(const ItemHeld&, const ItemHeld&) = default;
+};
+
+/// All that a payment holds for the pane and for the check written from it.
+struct Held {
+    Shown shown;
+    Util::TString payee;
+    Util::TString period;
+    /// Of the schedule that the payment follows.
+    std::uint32_t dueTime;
+    std::vector<ItemHeld> items;
+
+    friend bool operator==(const Held&, const Held&) = default;
+};
+void PrintTo(const Held& held, std::ostream* out);
+
+/// All that a model holds for its listeners: its payments, and what it found amiss with the templates.
+struct ModelHeld {
+    std::vector<Held> payments;
+    bool hasInvalidTemplates;
+    bool hasTemplatesWithoutSchedule;
+
+    friend bool operator==(const ModelHeld&, const ModelHeld&) = default;
+};
+void PrintTo(const ModelHeld& held, std::ostream* out);
+
 /// A model that has been built.
 std::unique_ptr<FilingsAndPaymentsModel> BuiltModel();
 /// Of a model built afresh, or of `model`.
 std::vector<Shown> ShownPayments(IFilingsAndPaymentsModel* model = nullptr);
+ModelHeld HeldBy(IFilingsAndPaymentsModel* model = nullptr);
 
 /// A company whose federal withholding and company tax are paid monthly by a rules-defined template of the
 /// sample rules, and whose health insurance is paid quarterly, 31 days after each quarter, by a user-defined

@@ -54,7 +54,7 @@ TEST_F(ModelOfTheSampleTest, IsBuiltWhenItsOwnerAsksFromTheListsThatTheSynchroni
 
     live.InitializeUpcomingPayments({}, {}, {});
     EXPECT_EQ(counter.calls, 2);
-    EXPECT_EQ(ShownPayments(&live), ShownPayments());
+    EXPECT_EQ(HeldBy(&live), HeldBy());
 }
 
 TEST_F(ModelOfTheSampleTest, FollowsATemplateToAnotherScheduleAndAnItemToAnotherTemplate) {
@@ -76,9 +76,9 @@ TEST_F(ModelOfTheSampleTest, FollowsATemplateToAnotherScheduleAndAnItemToAnother
     };
     for (const auto& [name, change] : changes) {
         change();
-        EXPECT_EQ(ShownPayments(&live), ShownPayments()) << name;
+        EXPECT_EQ(HeldBy(&live), HeldBy()) << name;
         DeleteNewestPaycheck();
-        EXPECT_EQ(ShownPayments(&live), ShownPayments()) << name << ", and the newest paycheck deleted";
+        EXPECT_EQ(HeldBy(&live), HeldBy()) << name << ", and the newest paycheck deleted";
     }
 }
 

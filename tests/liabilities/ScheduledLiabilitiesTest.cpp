@@ -4,10 +4,15 @@
 
 #include <standin/base/ClockControl.h>
 #include <standin/company/Transactions.h>
+#include <velquin/base/Notify.h>
+#include <velquin/company/CCPayItem.h>
 #include <velquin/company/TransTag.h>
 #include <velquin/component/RulesEnums.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
+#include <set>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -36,6 +41,14 @@ protected:
     }
     TransPtrType PayFederal(DateType32 begin, DateType32 end, Lines lines) const {
         return RecordLiabilityCheck(begin, end, std::move(lines));
+    }
+    /// This company file keeps every payroll item and payment template. A host that deletes one that
+    /// nothing uses takes its row out and tells its receivers, as here.
+    void DeleteUnused(const CAbstractEdListElement& element) const {
+        const std::string table =
+            element.GetList()->GetType() == EdListTypeType::PayItem ? "payroll_item" : "payment_template";
+        Sql("DELETE FROM " + table + " WHERE " + table + "_id = " + std::to_string(element.GetRecNum()));
+        CNotify<CNotifyDataEdListElement>::NotifyAll({EdListChange::Deleted, element.GetList(), &element});
     }
 
     // June 15th is a Saturday.
@@ -346,74 +359,243 @@ TEST_F(ScheduledLiabilitiesTest, AnAdjustmentWhoseSignTurnsMovesBetweenOwedAndPa
     }
 }
 
-/// Whatever is added, changed and removed, and whatever template pays what and when, the live model agrees
-/// with one built afresh.
+TEST_F(ScheduledLiabilitiesTest, AnItemWhoseLinesAreGoneLeavesThePayment) {
+    const TransPtrType first = RecordPaycheck(
+        "2024-04-12"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}}, {{companyTax, "-50"_usd}});
+    RecordPaycheck("2024-04-26"_date, {{salary, "1000"_usd}}, {{companyTax, "-50"_usd}});
+    FilingsAndPaymentsModel live;
+    live.InitializeUpcomingPayments({}, {}, {});
+
+    ASSERT_TRUE(standin::DeleteTransaction(first, TVIEW_PAYCHECK).Succeeded());
+    const ModelHeld held = HeldBy(&live);
+    ASSERT_EQ(held.payments.size(), 1U);
+    EXPECT_THAT(held.payments[0].items, ElementsAre(testing::Field(&ItemHeld::item, companyTax)));
+    EXPECT_EQ(held, HeldBy());
+}
+
+TEST_F(ScheduledLiabilitiesTest, AnOpenModelFollowsItemsAndTemplatesAddedAndDeleted) {
+    RecordThreePaychecks();
+    FilingsAndPaymentsModel live;
+    live.InitializeUpcomingPayments({}, {}, {});
+    RecordNumber unscheduled = 0;
+    RecordNumber dental = 0;
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool withoutSchedule;
+    };
+    const Change changes[] = {
+        {"a template without a schedule added",
+         [&] {
+             unscheduled =
+                 AddTemplate("Dental", {.type = PaymentTemplateTypeType::UserDefined, .vendor = insurer});
+         },
+         false},
+        {"an item added that it pays",
+         [&] {
+             dental = AddItem(
+                 "Dental",
+                 {.type = PayItemType::Deduction, .taxAuthority = insurer, .paymentTemplate = unscheduled});
+         },
+         true},
+        {"the item deleted", [&] { DeleteUnused(CCPayItem(dental)); }, false},
+        {"the template deleted", [&] { DeleteUnused(CPaymentTemplate(unscheduled)); }, false},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(live.HasPaymentTemplatesWithNoSchedule(), change.withoutSchedule) << change.name;
+        EXPECT_EQ(HeldBy(&live), HeldBy()) << change.name;
+    }
+}
+
+/// Whatever is added, changed and removed, of the transactions, the payroll items and the payment templates,
+/// the live model holds what one built afresh holds.
 TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     std::mt19937 random(20240610);
-    const auto pick = [&random](int below) {
-        return std::uniform_int_distribution<int>(0, below - 1)(random);
+    const auto pick = [&random](std::size_t below) {
+        return std::uniform_int_distribution<std::size_t>(0, below - 1)(random);
     };
-    const auto amount = [&pick] { return BalType::Compose(pick(20000) + 1, 2); };
-    const auto day = [&pick] { return DateAdd("2024-03-01"_date, pick(100)); };
+    const auto chance = [&pick] { return pick(2) == 0; };
+    const auto amount = [&pick] { return BalType::Compose(static_cast<std::int64_t>(pick(20000)) + 1, 2); };
+    const auto day = [&pick] { return DateAdd("2024-03-01"_date, static_cast<std::int32_t>(pick(100))); };
+    const auto any = [&pick](const auto& among) { return std::begin(among)[pick(std::size(among))]; };
+
+    std::vector<RecordNumber> items{withholding, companyTax, insurance};
+    std::vector<RecordNumber> templates{federal, insuranceTemplate};
+    // The host deletes neither an item that is on a transaction nor a template that an item or a check uses.
+    std::set<RecordNumber> itemsInUse(items.begin(), items.end());
+    std::set<RecordNumber> templatesOnChecks(templates.begin(), templates.end());
+    std::vector<std::pair<TransPtrType, TViewType>> recorded;
+    int added = 0;
+
+    // Now and then a transaction has a line of an item that the steps added.
+    const auto addedItemLines = [&](Lines lines, bool owed) {
+        if (items.size() > 3 && chance()) {
+            const RecordNumber item = items.at(3 + pick(items.size() - 3));
+            lines.push_back({item, owed ? BalNegate(amount()) : amount()});
+            itemsInUse.insert(item);
+        }
+        return lines;
+    };
+    const auto deletable = [&](const std::vector<RecordNumber>& among, auto&& inUse) {
+        std::vector<RecordNumber> found;
+        std::ranges::copy_if(among, std::back_inserter(found),
+                             [&](RecordNumber element) { return !inUse(element); });
+        return found;
+    };
+    const auto templateInUse = [&](RecordNumber payment) {
+        return templatesOnChecks.contains(payment) ||
+               std::ranges::any_of(items, [payment](RecordNumber item) {
+                   return CCPayItem(item).GetPaymentTemplate().GetRecNum() == payment;
+               });
+    };
+    struct Step {
+        const char* name;
+        /// How often it comes, against the others.
+        int weight;
+        /// False when it finds nothing to do.
+        std::function<bool()> take;
+    };
+    const Step steps[] = {
+        {"a paycheck recorded", 4,
+         [&] {
+             const Lines lines = addedItemLines(
+                 {{salary, "900"_usd}, {withholding, BalNegate(amount())}, {insurance, BalNegate(amount())}},
+                 true);
+             recorded.emplace_back(RecordPaycheck(day(), lines, {{companyTax, BalNegate(amount())}}),
+                                   TVIEW_PAYCHECK);
+             return true;
+         }},
+        {"a liability check recorded", 2,
+         [&] {
+             const DateType32 month = MonthToDate(DateToMonth(day()), PeriodDay::First);
+             const DateType32 end = chance() ? MonthToDate(DateToMonth(month), PeriodDay::Last) : month;
+             templatesOnChecks.insert(CCPayItem(withholding).GetPaymentTemplate().GetRecNum());
+             recorded.emplace_back(
+                 PayFederal(month, end,
+                            addedItemLines({{withholding, amount()}, {companyTax, amount()}}, false)),
+                 TVIEW_LIABCHECK);
+             return true;
+         }},
+        {"a transaction changed", 1,
+         [&] {
+             if (recorded.empty()) return false;
+             const auto [id, view] = any(recorded);
+             TransTag transaction;
+             EXPECT_TRUE(TransTag::ReadTrans(id, view, &transaction).Succeeded());
+             // Now and then a line names the other item, which another template may pay.
+             const bool swapItems = pick(3) == 0;
+             for (TargType& line : transaction.Targets()) {
+                 RecordNumber& item = line.Data().payItem;
+                 if (item != withholding && item != insurance) continue;
+                 line.SetAllAmounts(view == TVIEW_PAYCHECK ? BalNegate(amount()) : amount());
+                 if (swapItems) item = item == withholding ? insurance : withholding;
+             }
+             if (chance()) transaction.GetMaster().SetDate(day());
+             transaction.Balance();
+             EXPECT_TRUE(standin::RecordTransaction(transaction).Succeeded());
+             return true;
+         }},
+        {"a transaction deleted", 1,
+         [&] {
+             if (recorded.empty()) return false;
+             const std::size_t index = pick(recorded.size());
+             EXPECT_TRUE(
+                 standin::DeleteTransaction(recorded[index].first, recorded[index].second).Succeeded());
+             recorded.erase(recorded.begin() + static_cast<std::ptrdiff_t>(index));
+             return true;
+         }},
+        {"an item paid by another template", 1,
+         [&] {
+             UseTemplate(any(items), any(templates));
+             return true;
+         }},
+        {"a template's schedule or payee changed", 1,
+         [&] {
+             // The rules' frequency, one that the rules do not know for the template, the user's, or whether
+             // the user's counts.
+             CPaymentTemplate payment(any(templates));
+             PaymentTemplateFields& fields = payment.Change();
+             const char* const frequencies[] = {"FED-SEMIWEEKLY", "FED-MONTHLY", "FED-QUARTERLY",
+                                                "CA-MONTHLY"};
+             if (payment.IsRulesDefined()) fields.rulesFrequencyId = any(frequencies);
+             if (payment.IsRulesDefined() && chance()) fields.usesPreferredDates = !fields.usesPreferredDates;
+             const FileAndPayUserFrequencyType::UserFrequencyTypeEnum userFrequencies[] = {
+                 FileAndPayUserFrequencyType::None, FileAndPayUserFrequencyType::Monthly,
+                 FileAndPayUserFrequencyType::Quarterly};
+             fields.userFrequency = any(userFrequencies);
+             fields.userScheduleNumber = chance() ? 15 : 31;
+             if (chance()) fields.vendor = chance() ? agency : insurer;
+             EXPECT_TRUE(payment.Save().Succeeded());
+             return true;
+         }},
+        {"a payroll item added", 1,
+         [&] {
+             const std::string name = "Item " + std::to_string(++added);
+             items.push_back(
+                 AddItem(name.c_str(), {.type = PayItemType::Deduction,
+                                        .taxAuthority = chance() ? agency : insurer,
+                                        .paymentTemplate = chance() ? templates.back() : any(templates)}));
+             return true;
+         }},
+        {"a payroll item deleted", 1,
+         [&] {
+             const auto spare =
+                 deletable(items, [&](RecordNumber item) { return itemsInUse.contains(item); });
+             if (spare.empty()) return false;
+             const RecordNumber item = any(spare);
+             DeleteUnused(CCPayItem(item));
+             std::erase(items, item);
+             return true;
+         }},
+        {"a payment template added", 1,
+         [&] {
+             const PaymentTemplateFields kinds[] = {
+                 {.type = PaymentTemplateTypeType::RulesDefined,
+                  .vendor = agency,
+                  .rulesTemplateId = "CA-PIT",
+                  .rulesFrequencyId = "CA-MONTHLY",
+                  .rulesSubmitMethodId = "CHECK"},
+                 {.type = PaymentTemplateTypeType::UserDefined,
+                  .vendor = insurer,
+                  .userFrequency = FileAndPayUserFrequencyType::Monthly,
+                  .userScheduleNumber = 15},
+                 // Set up, but on no schedule.
+                 {.type = PaymentTemplateTypeType::UserDefined, .vendor = insurer},
+             };
+             const std::string name = "Template " + std::to_string(++added);
+             templates.push_back(AddTemplate(name.c_str(), any(kinds)));
+             return true;
+         }},
+        {"a payment template deleted", 1,
+         [&] {
+             const auto spare = deletable(templates, templateInUse);
+             if (spare.empty()) return false;
+             const RecordNumber payment = any(spare);
+             DeleteUnused(CPaymentTemplate(payment));
+             std::erase(templates, payment);
+             return true;
+         }},
+    };
+
+    std::vector<int> weights;
+    for (const Step& step : steps) weights.push_back(step.weight);
+    std::discrete_distribution<std::size_t> kind(weights.begin(), weights.end());
 
     FilingsAndPaymentsModel live;
     live.InitializeUpcomingPayments({}, {}, {});
-    std::vector<std::pair<TransPtrType, TViewType>> recorded;
-    for (int step = 0; step < 60; ++step) {
-        const int choice = recorded.empty() ? 0 : pick(6);
-        if (choice == 0) {
-            recorded.emplace_back(RecordPaycheck(day(),
-                                                 {{salary, "900"_usd},
-                                                  {withholding, BalNegate(amount())},
-                                                  {insurance, BalNegate(amount())}},
-                                                 {{companyTax, BalNegate(amount())}}),
-                                  TVIEW_PAYCHECK);
-        } else if (choice == 1) {
-            const DateType32 month = MonthToDate(DateToMonth(day()), PeriodDay::First);
-            const DateType32 end = pick(2) ? MonthToDate(DateToMonth(month), PeriodDay::Last) : month;
-            recorded.emplace_back(PayFederal(month, end, {{withholding, amount()}, {companyTax, amount()}}),
-                                  TVIEW_LIABCHECK);
-        } else if (choice == 2) {
-            const auto [id, view] = recorded[pick(static_cast<int>(recorded.size()))];
-            TransTag transaction;
-            ASSERT_TRUE(TransTag::ReadTrans(id, view, &transaction).Succeeded());
-            // Now and then a line names the other item, which another template pays.
-            const bool swapItems = pick(3) == 0;
-            for (TargType& line : transaction.Targets()) {
-                RecordNumber& item = line.Data().payItem;
-                if (item != withholding && item != insurance) continue;
-                line.SetAllAmounts(view == TVIEW_PAYCHECK ? BalNegate(amount()) : amount());
-                if (swapItems) item = item == withholding ? insurance : withholding;
-            }
-            if (pick(2)) transaction.GetMaster().SetDate(day());
-            transaction.Balance();
-            ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
-        } else if (choice == 3) {
-            const std::size_t index = pick(static_cast<int>(recorded.size()));
-            ASSERT_TRUE(
-                standin::DeleteTransaction(recorded[index].first, recorded[index].second).Succeeded());
-            recorded.erase(recorded.begin() + static_cast<std::ptrdiff_t>(index));
-        } else if (choice == 4) {
-            const RecordNumber items[] = {withholding, companyTax, insurance};
-            UseTemplate(items[pick(3)], pick(2) ? federal : insuranceTemplate);
-        } else {
-            // Another schedule: the rules' frequency, the user's, or whether the user's counts.
-            CPaymentTemplate payment(pick(2) ? federal : insuranceTemplate);
-            PaymentTemplateFields& fields = payment.Change();
-            const char* const frequencies[] = {"FED-SEMIWEEKLY", "FED-MONTHLY", "FED-QUARTERLY"};
-            if (payment.IsRulesDefined()) fields.rulesFrequencyId = frequencies[pick(3)];
-            if (payment.IsRulesDefined() && pick(2)) fields.usesPreferredDates = !fields.usesPreferredDates;
-            fields.userFrequency =
-                pick(2) ? FileAndPayUserFrequencyType::Monthly : FileAndPayUserFrequencyType::Quarterly;
-            fields.userScheduleNumber = pick(2) ? 15 : 31;
-            ASSERT_TRUE(payment.Save().Succeeded());
-        }
+    for (int step = 0; step < 120; ++step) {
+        const Step* taken = nullptr;
+        do taken = &steps[kind(random)];
+        while (!taken->take());
+        ASSERT_FALSE(HasFailure()) << "at step " << step << ", " << taken->name;
 
-        std::vector<Shown> shown = ShownPayments(&live);
-        std::vector<Shown> fresh = ShownPayments();
-        for (auto* all : {&shown, &fresh})
-            for (Shown& payment : *all) payment.name = {};
-        ASSERT_EQ(shown, fresh) << "after step " << step;
+        ModelHeld held = HeldBy(&live);
+        ModelHeld fresh = HeldBy();
+        // A payment of a user-defined template is named after the item of whichever of its lines came first.
+        for (ModelHeld* model : {&held, &fresh})
+            for (Held& payment : model->payments) payment.shown.name = {};
+        ASSERT_EQ(held, fresh) << "after step " << step << ", " << taken->name;
         for (UpcomingPayment* payment : live.GetUpcomingPayments()) {
             BalType applied;
             for (const LiabilitiesPaid* paid : payment->GetAppliedLiabPaidVector())
