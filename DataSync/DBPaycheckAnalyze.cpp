@@ -2,6 +2,9 @@
 
 #include <tamsel/diagnostics/DBPaycheckAnalyze.h>
 
+#include <string>
+#include <string_view>
+
 namespace PayrollDataSync {
 namespace {
 
@@ -54,17 +57,20 @@ constexpr const char* kDeleteDirectDeposits[] = {
     "DELETE es_direct_deposit WHERE direct_deposit_abm_id IN "
     "(SELECT abm_id FROM es_paycheck_header WHERE transaction_id = :Paycheck)",
 };
-/// The ids are those that the marks fixed, so the order of the tables changes nothing.
-constexpr const char* kDeleteDamaged[] = {
-    "DELETE FROM es_liability_payment_header WHERE transaction_id IN "
-    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
-    "DELETE FROM es_liability_payment_lineitem WHERE transaction_id IN "
-    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
-    "DELETE FROM es_paycheck_header WHERE transaction_id IN "
-    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
-    "DELETE FROM es_paycheck_lineitem WHERE transaction_id IN "
-    "(SELECT DISTINCT(lineitem_transaction_id) FROM numbers WHERE orphans IS NOT NULL)",
+/// The tables whose rows of a damaged transaction are deleted. The ids are those that the marks fixed, so the
+/// order of the tables changes nothing.
+constexpr const char* kDamagedTables[] = {
+    "es_liability_payment_header",
+    "es_liability_payment_lineitem",
+    "es_paycheck_header",
+    "es_paycheck_lineitem",
 };
+
+/// The statement that deletes the rows of `table` that belong to a damaged transaction, as kDamagedIds finds
+/// them.
+std::string DeleteDamagedFrom(std::string_view table) {
+    return "DELETE FROM " + std::string(table) + " WHERE transaction_id IN (" + kDamagedIds + ")";
+}
 
 // The host variables of the texts, as long as the database's columns may be.
 using NameText = char[42];
@@ -129,7 +135,7 @@ void DeleteDamaged(SqlRun& sql) {
     sql.ForEachId("PaycheckCursor2", kDamagedIds, [&](std::int32_t id) {
         for (const char* statement : kDeleteDirectDeposits) sql.Execute(statement, id);
     });
-    for (const char* statement : kDeleteDamaged) sql.Execute(statement);
+    for (const char* table : kDamagedTables) sql.Execute(DeleteDamagedFrom(table).c_str());
 }
 
 }  // namespace
