@@ -23,7 +23,15 @@ struct Record;
 template <class Interface>
 class Properties;
 
-// <standin/component/RecordRows.inc> declares Record and Properties for an interface from its list.
+template <class First, class... Others>
+class ComObject;
+
+/// Adds an interface's methods to `Object`, each of which succeeds and answers nothing: an object for trying
+/// what lies around the component's answers, such as an adapter.
+template <class Interface, class Object = ComObject<Interface>>
+struct Idle;
+
+// <standin/component/RecordRows.inc> declares Record, Properties and Idle for an interface from its list.
 
 #define COM_RECORD_FIELD(Name, Type, Access) COM_RECORD_VALUE(Type) Name{};
 #define COM_RECORD_VISIT(Name, Type, Access) visit(#Name, Name);
@@ -34,6 +42,15 @@ class Properties;
     COM_IF_WRITABLE(                                          \
         Access, HRESULT put_##Name(COM_RAW(Type) value)       \
                     override { return PutProperty("put_" #Name, value, record.Name); })
+
+#define COM_IDLE_METHOD(Name, ...)                                       \
+    HRESULT raw_##Name(COM_EACH(COM_PARAMETER_, __VA_ARGS__)) override { \
+        return Perform([] {});                                           \
+    }
+#define COM_IDLE_RAW_METHOD(Name, ...)         \
+    HRESULT raw_##Name(__VA_ARGS__) override { \
+        return Perform([] {});                 \
+    }
 
 /// The name of the entry that `where` lies in.
 std::string_view EntryName(const Util::SourceLocation& where);
