@@ -2,8 +2,8 @@
 # from a subsystem to one that is built on it.
 # Included, this file adds the target `layers`; run as a script, it does the checking.
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-    file(GLOB_RECURSE layered CONFIGURE_DEPENDS include/* src/* DataSync/* platform/*.h platform/*.cpp app/*
-         tests/*.h tests/*.cpp bench/*.cpp fuzz/*.h fuzz/*.cpp)
+    file(GLOB_RECURSE layered CONFIGURE_DEPENDS include/* src/* DataSync/* platform/*.h platform/*.cpp platform/*.inc
+         app/* tests/*.h tests/*.cpp bench/*.cpp fuzz/*.h fuzz/*.cpp)
     add_custom_command(
         OUTPUT layers.checked
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_LIST_FILE}
@@ -14,14 +14,27 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     return()
 endif()
 
+# Fails on an include in the files of the folders IN, but those below a folder of EXCEPT, that names one of
+# `headers` (a pattern of the start of its path), climbs a folder with "../" or starts at the root.
 function(forbid why headers)
-    foreach(folder IN LISTS ARGN)
-        file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "IN;EXCEPT")
+    foreach(folder IN LISTS arg_IN)
+        file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.inc)
         if(folder MATCHES "^include/tamsel/" AND EXISTS ${ROOT}/${folder}.h)
             list(APPEND files ${ROOT}/${folder}.h)
         endif()
         foreach(file IN LISTS files)
-            file(STRINGS ${file} lines REGEX "^ *# *include *[<\"](${headers}|\\.\\./|/)")
+            set(excepted FALSE)
+            foreach(except IN LISTS arg_EXCEPT)
+                string(FIND "${file}" "${ROOT}/${except}" at)
+                if(at EQUAL 0)
+                    set(excepted TRUE)
+                endif()
+            endforeach()
+            if(excepted)
+                continue()
+            endif()
+            file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*\\.\\./|/|(${headers}))")
             if(lines)
                 message(SEND_ERROR "${file}: ${lines}: ${why}")
             endif()
@@ -29,41 +42,48 @@ function(forbid why headers)
     endforeach()
 endfunction()
 
-forbid("the platform knows neither the library nor the app" "tamsel/|app/" platform)
+forbid("the platform knows neither the library nor the app" "tamsel/|app/" IN platform)
 forbid("the library reaches the platform through <velquin/...> alone" "standin/|app/|sqlite3|SQLiteCpp/"
-       include src DataSync)
+       IN include src DataSync)
 forbid("what the library sees of the platform holds nothing of the stand-in" "standin/|sqlite3|SQLiteCpp/"
-       platform/include/velquin)
+       IN platform/include/velquin)
 forbid("the app and the tests see the library and the platform as the host does" "src/|platform/|DataSync/"
-       app tests bench fuzz)
+       IN app tests bench fuzz)
 
 # The library's subsystems, in the order in which they are built, each with the ones that it rests on. A
-# subsystem is its folder below src/ and include/tamsel/, and its header include/tamsel/SUBSYSTEM.h; it includes
-# another as <tamsel/SUBSYSTEM...> or, privately, as "SUBSYSTEM/...".
-set(subsystems frame fileandpay liabilities payrollcenter reports diagnostics)
+# subsystem is its folder below src/ and include/tamsel/, and its header beside that folder (such as
+# include/tamsel/frame.h); it includes another as <tamsel/SUBSYSTEM...> or, privately, as "SUBSYSTEM/...". The
+# gateway bridge lies inside the folder of the rules bridge, and is checked on its own.
+set(subsystems frame fileandpay fileandpay/gateway liabilities payrollcenter reports diagnostics)
 set(frame_rests_on "")
 set(fileandpay_rests_on frame)
+set(fileandpay/gateway_rests_on frame fileandpay)
 set(liabilities_rests_on frame fileandpay)
 set(payrollcenter_rests_on frame fileandpay liabilities)
 set(reports_rests_on frame)
 set(diagnostics_rests_on frame fileandpay)
 set(diagnostics_folders DataSync)
+# The one include against the order: the version manager asks a new transaction processor of the gateway,
+# through the processor's adapter, which versions it offers.
+set(fileandpay_may_include_fileandpay/gateway src/fileandpay/FileAndPayVersionManager.cpp)
 
 foreach(subsystem IN LISTS subsystems)
     set(above ${subsystems})
     list(REMOVE_ITEM above ${subsystem} ${${subsystem}_rests_on})
-    # The gateway bridge shares the folder of the rules bridge, and only the app uses it.
-    if(NOT subsystem STREQUAL "fileandpay")
-        list(APPEND above "fileandpay/gateway")
-    endif()
-    if(above)
-        set(rests_on ${${subsystem}_rests_on})
-        if(NOT rests_on)
-            set(rests_on "the platform")
+    set(nested "")
+    foreach(other IN LISTS subsystems)
+        if(other MATCHES "^${subsystem}/")
+            list(APPEND nested src/${other} include/tamsel/${other})
         endif()
-        list(JOIN rests_on ", " rests_on)
-        list(JOIN above "|" names)
-        forbid("${subsystem} rests only on ${rests_on}" "(tamsel/)?(${names})[/.]" src/${subsystem}
-               include/tamsel/${subsystem} ${${subsystem}_folders})
+    endforeach()
+    set(rests_on ${${subsystem}_rests_on})
+    if(NOT rests_on)
+        set(rests_on "the platform")
     endif()
+    list(JOIN rests_on ", " rests_on)
+    foreach(name IN LISTS above)
+        forbid("${subsystem} rests only on ${rests_on}" "(tamsel/)?${name}[/.]"
+               IN src/${subsystem} include/tamsel/${subsystem} ${${subsystem}_folders}
+               EXCEPT ${nested} ${${subsystem}_may_include_${name}})
+    endforeach()
 endforeach()

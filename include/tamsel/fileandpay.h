@@ -1,6 +1,7 @@
 #pragma once
 
-// The bridge to the file-and-pay component: its tax rules, and its gateway for electronic filing and payment.
+// The bridge to the file-and-pay component's tax rules. Its gateway for electronic filing and payment, which
+// rests on this bridge, has a header of its own: <tamsel/fileandpay/gateway.h>.
 
 #include <tamsel/fileandpay/AgencyAdapters.h>
 #include <tamsel/fileandpay/ComplianceAdapters.h>
@@ -15,5 +16,3 @@
 #include <tamsel/fileandpay/PaymentPeriodAdapters.h>
 #include <tamsel/fileandpay/PaymentTemplateBuilder.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
-#include <tamsel/fileandpay/gateway/ProcessorAdapters.h>
-#include <tamsel/fileandpay/gateway/VendorPaymentAdapters.h>

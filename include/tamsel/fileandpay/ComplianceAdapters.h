@@ -1,6 +1,7 @@
 #pragma once
 
-// Adapters of the rules. Their properties are the rows of <velquin/component/rules/Compliance.h>.
+// Adapters of the rules. Their properties and calls are the rows of the interfaces' lists, in
+// <velquin/component/rules/>.
 
 #include <tamsel/fileandpay/Adapter.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Adapters of the rules. Their properties are the rows of <velquin/component/rules/PaymentPeriods.h>.
+// Adapters of the rules. Their properties and calls are the rows of the interfaces' lists, in
+// <velquin/component/rules/>.
 
 #include <tamsel/fileandpay/Adapter.h>
 
@@ -13,21 +14,17 @@ class TAMSEL_API IPaymentPeriodRequestAdapter : public FileAndPayComAdapter {
 #include <tamsel/fileandpay/AdapterRows.inc>
 };
 
+/// A period and its due date. Its texts change only when the adapter is filled again.
 class TAMSEL_API IPaymentPeriodAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentPeriod, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IPaymentPeriod.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    /// The texts held here change only when the adapter is filled again.
 };
 
-/// The period as the rules give it and as the user's preferred schedule gives it.
+/// The period as the rules give it and as the user's preferred schedule gives it. Its texts change only when
+/// the adapter is filled again.
 class TAMSEL_API IPaymentPeriod2Adapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(Rules, IPaymentPeriod2, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/rules/IPaymentPeriod2.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    /// The texts held here change only when the adapter is filled again.
 };

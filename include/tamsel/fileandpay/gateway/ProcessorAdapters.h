@@ -17,9 +17,6 @@ class TAMSEL_API IEFPTransactionProcessorAdapter : public FileAndPayComAdapter {
     DECLARE_ADAPTER(PayrollGateway_UI, IEFPTransactionProcessor, FileAndPayComAdapter);
 #define COM_LIST <velquin/component/gateway/IEFPTransactionProcessor.def>
 #include <tamsel/fileandpay/AdapterRows.inc>
-
-public:
-    /// The answers that came after `token`.
 };
 
 /// Adds W-2 warehousing. Made over an object without this version, it answers E_FAIL from every call.

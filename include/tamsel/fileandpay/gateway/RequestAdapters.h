@@ -1,8 +1,8 @@
 #pragma once
 
-// Adapters of what the host asks of the gateway. Their properties are the rows of
-// <velquin/component/gateway/Requests.h>. Every one of them is creatable: its default constructor makes a
-// new object, and so do those of the records inside it.
+// Adapters of what the host asks of the gateway. Their properties and calls are the rows of the
+// interfaces' lists, in <velquin/component/gateway/>. Every one of them is creatable: its default constructor
+// makes a new object, and so do those of the records inside it.
 
 #include <tamsel/fileandpay/Adapter.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Adapters of the transactions that go to an agency and of the answers that come back. Their properties
-// are the rows of <velquin/component/gateway/Transactions.h>. Every one of them is creatable.
+// and calls are the rows of the interfaces' lists, in <velquin/component/gateway/>. Every one of them is
+// creatable.
 
 #include <tamsel/fileandpay/gateway/RequestAdapters.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Adapters of the vendor payment service. Their properties are the rows of
-// <velquin/component/gateway/VendorPayments.h>. Every one of them but the list of payment answers is
+// Adapters of the vendor payment service. Their properties and calls are the rows of the
+// interfaces' lists, in <velquin/component/gateway/>. Every one of them but the list of payment answers is
 // creatable.
 //
 // A payment request: a sender with its address; for each payment, its payee (with an address) and its

@@ -100,6 +100,8 @@
 #define COM_EACH_6(how, a1, a2, a3, a4, a5, a6) how##a1, how##a2, how##a3, how##a4, how##a5, how##a6
 #define COM_EACH_7(how, a1, a2, a3, a4, a5, a6, a7) \
     how##a1, how##a2, how##a3, how##a4, how##a5, how##a6, how##a7
+#define COM_EACH_8(how, a1, a2, a3, a4, a5, a6, a7, a8) \
+    how##a1, how##a2, how##a3, how##a4, how##a5, how##a6, how##a7, how##a8
 
 // What each argument travels as: a result, as the place that the component writes it to.
 #define COM_PARAMETER_In(Type, name) COM_RAW(Type) name
