@@ -10,7 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 using testing::ElementsAre;
+using testing::HasSubstr;
 using RequestType = FileAndPayPaymentPeriodRequestType::PaymentPeriodRequestTypeEnum;
 using UserFrequency = FileAndPayUserFrequencyType::UserFrequencyTypeEnum;
 using Rolling = FileAndPayDateRollingPolicy::DateRollingPolicyEnum;
@@ -308,6 +311,39 @@ TEST_F(SampleRulesTest, FormsEnrolmentAndComplianceItemsComeWithTheRules) {
     EXPECT_EQ(pending.GetItemValue(), "PENDING");
     EXPECT_TRUE(pending.GetIsObsolete());
     EXPECT_EQ(participation.GetListDataAtIndex(3, pending), E_INVALIDARG);
+}
+
+// A property is read from the key of its name, so a key that nothing reads is a mistake: it fails the load
+// rather than leave a property at its default.
+TEST(SampleRulesReadingTest, AKeyThatNothingReadsOrAValueOfAnotherTypeFailsTheLoad) {
+    EXPECT_NO_THROW(standin::ReadRules("VersionNumber = \"1\"\n[agencies.IRS]\nName = \"Internal Revenue\""));
+    struct Fault {
+        const char* rules;
+        const char* key;
+    };
+    const Fault faults[] = {
+        {"VersionNumbr = \"1\"", "VersionNumbr"},
+        {"[agencies.IRS]\nName = \"Internal Revenue\"\nPhone = \"1\"", "agencies.IRS.Phone"},
+        // The component gives it.
+        {"[agencies.IRS]\nIsValid = false", "agencies.IRS.IsValid"},
+        {"[payment-templates.T]\nnumber = 1\n[[payment-templates.T.frequencies]]\nperiod = \"monthly\"\n"
+         "DisallowYearCrosing = true",
+         "payment-templates.T.frequencies[0].DisallowYearCrosing"},
+        {"[form-templates.F.FormInfo]\nFormId = \"941\"", "form-templates.F.FormInfo.FormId"},
+        {"[holiday-groups]\nFED = [{ name = \"New Year's Day\", month = 1, day = 1, kept-on-monday = true }]",
+         "holiday-groups.FED[0].kept-on-monday"},
+        {"[jurisdictions.CA]\nStateID = 6", "jurisdictions.CA.StateID"},
+        {"[[compliance.items]]\nItemType = \"Pick\"", "compliance.items[0].ItemType"},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.rules);
+        try {
+            standin::ReadRules(fault.rules);
+            ADD_FAILURE() << "The rules were read.";
+        } catch (const std::logic_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(std::string("' ") + fault.key + " "));
+        }
+    }
 }
 
 }  // namespace

@@ -14,39 +14,49 @@ const std::vector<ComplianceItem>& Items() { return TheSampleRules().complianceI
 const ComplianceItem* ItemNamed(const std::string& domain, const std::string& jurisdiction,
                                 const std::string& name) {
     for (const ComplianceItem& item : Items())
-        if (item.domain == domain && item.jurisdiction == jurisdiction && item.name == name) return &item;
+        if (item.record.DomainID == domain && item.record.JurisdictionID == jurisdiction &&
+            item.record.ItemName == name)
+            return &item;
     return nullptr;
 }
 
 bool InEffect(const ComplianceItem& item, DateType32 start, DateType32 end) {
-    const bool startsInTime = start.IsZero() || item.effectiveEnd.IsZero() || start <= item.effectiveEnd;
-    const bool endsInTime = end.IsZero() || end >= item.effectiveStart;
+    const DateType32 itemStart = item.record.EffectiveStartDate.Day();
+    const DateType32 itemEnd = item.record.EffectiveEndDate.Day();
+    const bool startsInTime = start.IsZero() || itemEnd.IsZero() || start <= itemEnd;
+    const bool endsInTime = end.IsZero() || end >= itemStart;
     return startsInTime && endsInTime;
+}
+
+const Record<IComplianceItemListData>* ChoiceOf(const ComplianceItem& item, const std::string& value) {
+    const auto choice = std::ranges::find(item.choices, value, &Record<IComplianceItemListData>::ItemValue);
+    return choice == item.choices.end() ? nullptr : &*choice;
 }
 
 /// Why a value does not fit the item; empty when it does.
 std::string Fault(const ComplianceItem& item, const std::string& value, bool& obsolete) {
     if (value.empty()) return "No value is given.";
-    if (item.isChoice) {
-        const auto choice = std::ranges::find(item.choices, value, &ComplianceChoice::value);
-        if (choice == item.choices.end()) return "The value is none of the choices.";
-        obsolete = choice->obsolete;
+    if (item.record.ItemType == FileAndPayComplianceItemType::Choice) {
+        const Record<IComplianceItemListData>* choice = ChoiceOf(item, value);
+        if (!choice) return "The value is none of the choices.";
+        obsolete = choice->IsObsolete;
         return obsolete ? "The choice is no longer offered." : "";
     }
-    if (item.dataKind == ComplianceDataKind::Number) {
+    if (item.record.DataType == FileAndPayComplianceItemDataType::Number) {
         double number = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size()) return "The value is no number.";
         if (number < item.minimum || number > item.maximum) return "The number is out of range.";
     }
-    if (item.dataKind == ComplianceDataKind::Date && !StringToDate(value, DateFormat::MonthDayYear))
+    if (item.record.DataType == FileAndPayComplianceItemDataType::Date &&
+        !StringToDate(value, DateFormat::MonthDayYear))
         return "The value is no date.";
     return {};
 }
 
 std::string DescriptionOf(const ComplianceItem& item, const std::string& value) {
-    const auto choice = std::ranges::find(item.choices, value, &ComplianceChoice::value);
-    return choice == item.choices.end() ? value : choice->uiName;
+    const Record<IComplianceItemListData>* choice = ChoiceOf(item, value);
+    return choice ? choice->ItemValueUIName : value;
 }
 
 Record<IComplianceValidationResult> Judge(const Record<IComplianceItemSetting>& setting) {
@@ -81,14 +91,13 @@ Record<IComplianceValidationResult> Judge(const Record<IComplianceItemSetting>& 
 Texts Missing(const Record<IComplianceEmpMetaData>& employee) {
     Texts missing;
     if (employee.JurisdictionID.empty()) return missing;
-    const Jurisdiction* jurisdiction = &Find(TheSampleRules().jurisdictions, employee.JurisdictionID);
-    const bool concerns =
-        employee.StateLive == jurisdiction->stateId || employee.StateWork == jurisdiction->stateId;
+    const std::string& state = Find(TheSampleRules().jurisdictions, employee.JurisdictionID).StateID;
+    const bool concerns = employee.StateLive == state || employee.StateWork == state;
     for (const ComplianceItem& item : Items())
-        if (concerns && item.required && item.domain == employee.DomainID &&
-            item.jurisdiction == employee.JurisdictionID &&
-            std::ranges::count(employee.Names, item.name) == 0)
-            missing.push_back(item.name);
+        if (concerns && item.required && item.record.DomainID == employee.DomainID &&
+            item.record.JurisdictionID == employee.JurisdictionID &&
+            std::ranges::count(employee.Names, item.record.ItemName) == 0)
+            missing.push_back(item.record.ItemName);
     return missing;
 }
 
@@ -134,25 +143,7 @@ public:
 class ComplianceItemObject : public ComObject<IComplianceItem> {
 public:
     explicit ComplianceItemObject(const ComplianceItem& item)
-        : ComObject(Record<IComplianceItem>{
-              .DomainID = item.domain,
-              .ItemDomainName = item.domainName,
-              .ItemDomainInstructions = item.instructions,
-              .JurisdictionID = item.jurisdiction,
-              .JurisdictionName = item.jurisdictionName,
-              .StateID = item.stateId,
-              .ItemHelpLink = item.helpLink,
-              .EffectiveStartDate = item.effectiveStart,
-              .EffectiveEndDate = item.effectiveEnd,
-              .ItemUIName = item.uiName,
-              .ItemUIDescription = item.uiDescription,
-              .ItemName = item.name,
-              .ItemType =
-                  item.isChoice ? FileAndPayComplianceItemType::Choice : FileAndPayComplianceItemType::Entry,
-              .DataType = static_cast<FileAndPayComplianceItemDataType::ComplianceItemDataTypeEnum>(
-                  static_cast<int>(item.dataKind) + 1),
-              .RulesVersion = TheSampleRules().complianceRulesVersion}),
-          m_choices(item.choices) {}
+        : ComObject(item.record), m_choices(item.choices) {}
 
     HRESULT raw_GetListDataCount(std::int32_t* count) override {
         return Answer(count, [&] { return static_cast<std::int32_t>(m_choices.size()); });
@@ -161,16 +152,12 @@ public:
         return Answer(choice, [&] {
             if (index < 0 || index >= static_cast<std::int32_t>(m_choices.size()))
                 throw _com_error(E_INVALIDARG);
-            const ComplianceChoice& each = m_choices[index];
-            return MakeObject(Record<IComplianceItemListData>{.ItemValueUIName = each.uiName,
-                                                              .ItemValue = each.value,
-                                                              .ItemValueUIDescription = each.uiDescription,
-                                                              .IsObsolete = each.obsolete});
+            return MakeObject(m_choices[index]);
         });
     }
 
 private:
-    std::vector<ComplianceChoice> m_choices;
+    const std::vector<Record<IComplianceItemListData>>& m_choices;
 };
 
 }  // namespace

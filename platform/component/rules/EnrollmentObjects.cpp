@@ -5,49 +5,40 @@ namespace {
 
 using namespace Rules;
 
-/// The credential form of an enrolment group. No credential is ever kept.
-_com_ptr_t<ICredentialData> MakeCredentialForm(const EnrollmentGroup& group, const std::string& title) {
+/// A credential form of an enrolment group, with its title. No credential is ever kept.
+_com_ptr_t<ICredentialData> MakeCredentialForm(Record<ICredentialData> form, const std::string& title) {
     const auto header = MakeObject(Record<ICredentialFormHeader>{.TitleLabel = title,
                                                                  .AgencyLabel = "Agency",
                                                                  .PeriodLabel = "Period",
                                                                  .AmountLabel = "Amount",
                                                                  .SettlementDateLabel = "Settlement date",
                                                                  .ReasonLabel = "Reason"});
-    const auto login = MakeObject(Record<ICredentialFormLogin>{
-        .TitleLabel = group.loginTitle, .LoginText = group.loginText, .EnrollText = group.enrollText});
-    const auto footer = MakeObject(Record<ICredentialFormFooter>{.AuthorizeText = group.authorizeText});
-    return MakeObject(Record<ICredentialData>{
-        .WindowTitle = title, .IsValid = true, .Header = header, .Login = login, .Footer = footer});
+    form.WindowTitle = title;
+    form.Header = header;
+    return MakeObject(std::move(form));
 }
 
 class EnrollmentGroupObject : public ComObject<IEnrollmentGroup> {
 public:
-    explicit EnrollmentGroupObject(const EnrollmentGroup& group)
-        : ComObject(Record<IEnrollmentGroup>{.EnrollmentGroupID = group.id,
-                                             .UIString = group.uiString,
-                                             .UIDescription = group.uiDescription,
-                                             .EnrollmentRequired = group.required,
-                                             .EnrollViaWebsite = group.viaWebsite,
-                                             .WebSiteInstructions = group.websiteInstructions,
-                                             .WebSiteEnrollmentURL = group.websiteUrl,
-                                             .IsValid = true}),
-          m_group(group) {}
+    explicit EnrollmentGroupObject(const EnrollmentGroup& group) : ComObject(group.record), m_group(group) {}
 
     HRESULT raw_GetCredentialData(ICredentialData** form) override {
-        return Answer(form, [&] { return MakeCredentialForm(m_group, m_group.windowTitle); });
+        return Answer(form, [&] { return MakeCredentialForm(m_group.credentialForm, Title()); });
     }
     HRESULT raw_GetPaymentMethodRuleList(IRulesList** rules) override {
         return Answer(rules, [&] { return m_group.paymentMethodRules; });
     }
     HRESULT raw_GetEnrollmentCredentialData(ICredentialData** form) override {
-        return Answer(form, [&] { return MakeCredentialForm(m_group, "Enrol: " + m_group.windowTitle); });
+        return Answer(form, [&] { return MakeCredentialForm(m_group.credentialForm, "Enrol: " + Title()); });
     }
     HRESULT raw_GetRelatedAgency(IAgency** agency) override {
         return Answer(agency, [&] { return MakeAgency(m_group.agency); });
     }
 
 private:
-    EnrollmentGroup m_group;
+    const std::string& Title() const { return m_group.credentialForm.WindowTitle; }
+
+    const EnrollmentGroup& m_group;
 };
 
 }  // namespace

@@ -9,57 +9,21 @@ const std::map<std::string, FormTemplate>& Forms() { return TheSampleRules().for
 
 const FormTemplate& FormWithFormId(const std::string& formId) {
     for (const auto& [id, form] : Forms())
-        if (form.formId == formId) return form;
+        if (form.Info().FormID == formId) return form;
     throw _com_error(E_INVALIDARG);
-}
-
-_com_ptr_t<IFormInfo> MakeFormInfo(const FormTemplate& form) {
-    return MakeObject(Record<IFormInfo>{.FormSetID = form.agency,
-                                        .FormID = form.formId,
-                                        .FormName = form.name,
-                                        .FormCategory = form.category,
-                                        .DataBreakoutPeriod = form.breakout,
-                                        .RequiresSSN = form.requiresSsn,
-                                        .Preprinted = form.preprinted,
-                                        .IsW2 = form.isW2,
-                                        .RequiresEmployeeInfo = form.requiresEmployeeInfo});
-}
-
-_com_ptr_t<IFormFilingFrequency> MakeFilingFrequency(const FormTemplate& form) {
-    return MakeObject(Record<IFormFilingFrequency>{.FormFrequencyID = form.frequencyId,
-                                                   .ShortDescription = form.frequencyShort,
-                                                   .LongDescription = form.frequencyLong});
 }
 
 class FormTemplateObject : public ComObject<IRulesFormTemplate, IRulesFormTemplate2> {
 public:
-    explicit FormTemplateObject(const FormTemplate& form)
-        : ComObject(Record<IRulesFormTemplate>{.FormTemplateID = form.id,
-                                               .AgencyID = form.agency,
-                                               .Name = form.name,
-                                               .Description = form.description,
-                                               .IsRequired = form.required,
-                                               .RulesFormTemplateGroupID = form.group,
-                                               .FormInfo = MakeFormInfo(form),
-                                               .FormFilingFrequency = MakeFilingFrequency(form),
-                                               .DefaultSubmitMethodID = form.defaultSubmitMethod},
-                    Record<IRulesFormTemplate2>{.MustSubmitWithPayment = form.mustSubmitWithPayment,
-                                                .PaymentSubmittedWith = form.paymentSubmittedWith,
-                                                .TaxFormId = form.taxFormId}) {}
+    explicit FormTemplateObject(const FormTemplate& form) : ComObject(form.records) {}
 
     HRESULT raw_IsValid(VARIANT_BOOL* valid) override {
         return Answer(valid, [&] { return Forms().contains(Fields().FormTemplateID); });
     }
     HRESULT raw_GetSubmitMethod(BSTR id, IFormSubmitMethod** method) override {
         return Answer(method, [&] {
-            for (const FormSubmitMethod& each : Data().submitMethods)
-                if (each.type == TextOf(id))
-                    return MakeObject(
-                        Record<IFormSubmitMethod>{.SubmitMethodType = each.type,
-                                                  .Description = each.description,
-                                                  .EnrollmentGroupID = each.enrollmentGroup,
-                                                  .SendByOffset = each.sendByOffset,
-                                                  .ReleaseStatus = FileAndPayReleaseStatus::Released});
+            for (const Record<IFormSubmitMethod>& each : Data().submitMethods)
+                if (each.SubmitMethodType == TextOf(id)) return MakeObject(each);
             throw _com_error(E_INVALIDARG);
         });
     }
@@ -67,12 +31,15 @@ public:
         return Answer(ids, [&] { return Data().laws; });
     }
     HRESULT raw_GetFormTemplateGroup(IFormTemplateGroup** group) override {
-        return Answer(group, [&] { return MakeFormTemplateGroup(Data().group); });
+        return Answer(group, [&] {
+            return MakeFormTemplateGroup(Data().records.Of<IRulesFormTemplate>().RulesFormTemplateGroupID);
+        });
     }
     HRESULT raw_GetActiveSubmitMethodIDList(IRulesList** ids) override {
         return Answer(ids, [&] {
             Texts types;
-            for (const FormSubmitMethod& each : Data().submitMethods) types.push_back(each.type);
+            for (const Record<IFormSubmitMethod>& each : Data().submitMethods)
+                types.push_back(each.SubmitMethodType);
             return types;
         });
     }
@@ -121,10 +88,7 @@ template _com_ptr_t<IRulesFormTemplate> MakeFormTemplate(const FormTemplate& for
 template _com_ptr_t<IRulesFormTemplate2> MakeFormTemplate(const FormTemplate& form);
 
 _com_ptr_t<IFormTemplateGroup> MakeFormTemplateGroup(const std::string& id) {
-    const FormTemplateGroup& group = Find(TheSampleRules().formTemplateGroups, id);
-    return MakeObject(Record<IFormTemplateGroup>{.FormTemplateGroupID = group.id,
-                                                 .ShortDescription = group.shortDescription,
-                                                 .LongDescription = group.longDescription});
+    return MakeObject(Find(TheSampleRules().formTemplateGroups, id));
 }
 
 _com_ptr_t<IUnknown> MakeFormRulesInfo() { return Make<FormRulesInfo>()->Unknown(); }

@@ -41,56 +41,26 @@ const PaymentTemplate* TemplateOrNone(const std::string& id) {
 }
 
 const Frequency& FrequencyOf(const PaymentTemplate& payment, const std::string& asked) {
-    const Frequency* frequency = payment.FrequencyNamed(asked.empty() ? payment.defaultFrequency : asked);
+    const Frequency* frequency =
+        payment.FrequencyNamed(asked.empty() ? payment.Template().DefaultPaymentFrequencyID : asked);
     if (!frequency) throw _com_error(E_INVALIDARG);
     return *frequency;
 }
 
 _com_ptr_t<IPaymentFrequency> MakeFrequency(const Frequency& frequency) {
-    return MakeObject(
-        Record<IPaymentFrequency>{.PaymentFrequencyID = frequency.id,
-                                  .IsValid = true,
-                                  .Name = frequency.name,
-                                  .Description = frequency.description,
-                                  .PaymentTemplateID = frequency.templateId,
-                                  .DisallowQuarterCrossing = frequency.disallowQuarterCrossing,
-                                  .DisallowYearCrossing = frequency.disallowYearCrossing,
-                                  .AddHolidayAllowanceToDueDate = frequency.addHolidayAllowance},
-        Record<IPaymentFrequency2>{.DisallowMonthCrossing = frequency.disallowMonthCrossing,
-                                   .SplitPeriodCrossingPaymentsDueTogether = frequency.splitDueTogether});
+    return MakeObject(frequency.records);
 }
 
 _com_ptr_t<IPaymentReason> MakeReason(const std::string& code) {
-    const PaymentReason& reason = Find(TheSampleRules().paymentReasons, code);
-    return MakeObject(Record<IPaymentReason>{.PaymentReasonCode = reason.code,
-                                             .IsValid = true,
-                                             .Description = reason.description,
-                                             .IsTaxItemAllowed = reason.taxItem,
-                                             .IsPenaltyAllowed = reason.penalty,
-                                             .IsInterestAllowed = reason.interest,
-                                             .IsOtherExpenseAllowed = reason.otherExpense});
+    return MakeObject(Find(TheSampleRules().paymentReasons, code));
 }
 
 /// A settlement day is a business day, and the earliest is the one by which a payment sent today arrives.
 class SubmitMethodObject : public ComObject<ISubmitMethod, ISubmitMethod2, ISubmitMethod3, ISubmitMethod4> {
 public:
-    explicit SubmitMethodObject(const SubmitMethod& method)
-        : ComObject(Record<ISubmitMethod>{.SubmitMethodType = method.type,
-                                          .IsValid = true,
-                                          .Description = method.description,
-                                          .EnrollmentGroupID = method.enrollmentGroup,
-                                          .PaymentTemplateID = method.templateId,
-                                          .SendByOffset = method.sendByOffset,
-                                          .DefaultPaymentReasonCode =
-                                              method.reasons.empty() ? "" : method.reasons.front(),
-                                          .IsNegativeLineItemAllowed = !method.negativeTaxIds.empty(),
-                                          .SettlementDescription = method.settlementDescription,
-                                          .Today = ComDate(GetSystemDate()),
-                                          .ReleaseStatus = FileAndPayReleaseStatus::Released},
-                    Record<ISubmitMethod3>{.CanIncludePenalties = method.canIncludePenalties,
-                                           .CanIncludeInterest = method.canIncludeInterest},
-                    Record<ISubmitMethod4>{.SupportsSettlementDate = method.supportsSettlementDate}),
-          m_method(method) {}
+    explicit SubmitMethodObject(const SubmitMethod& method) : ComObject(method.records), m_method(method) {
+        Fields<ISubmitMethod>().Today = ComDate(GetSystemDate());
+    }
 
     HRESULT raw_GetActivePaymentReasonCodeList(IRulesList** codes) override {
         return Answer(codes, [&] { return m_method.reasons; });
@@ -115,16 +85,18 @@ public:
     }
 
 private:
-    BusinessCalendar Calendar() const { return CalendarOf(TemplateOrNone(m_method.templateId)); }
+    BusinessCalendar Calendar() const {
+        return CalendarOf(TemplateOrNone(m_method.Method().PaymentTemplateID));
+    }
 
     DateType32 Earliest() {
         const DateType32 today = Fields<ISubmitMethod>().Today.Day();
         const BusinessCalendar calendar = Calendar();
-        return m_method.sendByOffset > 0 ? calendar.After(today, m_method.sendByOffset)
-                                         : calendar.OnOrAfter(today);
+        const std::int32_t offset = m_method.Method().SendByOffset;
+        return offset > 0 ? calendar.After(today, offset) : calendar.OnOrAfter(today);
     }
 
-    SubmitMethod m_method;
+    const SubmitMethod& m_method;
 };
 
 _com_ptr_t<SubmitMethodObject> MakeSubmitMethod(const PaymentTemplate& payment, const std::string& type) {
@@ -137,22 +109,7 @@ _com_ptr_t<SubmitMethodObject> MakeSubmitMethod(const PaymentTemplate& payment, 
 class PaymentTemplateObject
     : public ComObject<IRulesPaymentTemplate, IRulesPaymentTemplate2, IRulesPaymentTemplate3> {
 public:
-    explicit PaymentTemplateObject(const PaymentTemplate& payment)
-        : ComObject(
-              Record<IRulesPaymentTemplate>{.PaymentTemplateID = payment.id,
-                                            .IsValid = true,
-                                            .Description = payment.description,
-                                            .LongDescription = payment.longDescription,
-                                            .AgencyID = payment.agency,
-                                            .DefaultPaymentFrequencyID = payment.defaultFrequency,
-                                            .DefaultSubmitMethodID = payment.defaultSubmitMethod,
-                                            .HolidayGroupID = payment.holidayGroup,
-                                            .IsFrequencyOverrideAllowed = payment.frequencyOverrideAllowed},
-              Record<IRulesPaymentTemplate2>{.MustSubmitWithForm = payment.mustSubmitWithForm,
-                                             .FormSubmittedWith = payment.formSubmittedWith},
-              Record<IRulesPaymentTemplate3>{
-                  .ReconciliationFrequency = payment.reconciliationFrequency,
-                  .PaymentMaySpanReconciliationPeriods = payment.maySpanReconciliationPeriods}) {}
+    explicit PaymentTemplateObject(const PaymentTemplate& payment) : ComObject(payment.records) {}
 
     HRESULT raw_GetPaymentPeriod(IPaymentPeriodRequest* request, IPaymentPeriod** period) override {
         return Answer(period, [&] { return MakePaymentPeriod(AnswerRequest(request).one); });
@@ -163,14 +120,15 @@ public:
     HRESULT raw_GetActivePaymentFrequencyIDList(IRulesList** ids) override {
         return Answer(ids, [&] {
             Texts frequencies;
-            for (const Frequency& frequency : Data().frequencies) frequencies.push_back(frequency.id);
+            for (const Frequency& frequency : Data().frequencies) frequencies.push_back(frequency.Id());
             return frequencies;
         });
     }
     HRESULT raw_GetActiveSubmitMethodIDList(IRulesList** ids) override {
         return Answer(ids, [&] {
             Texts methods;
-            for (const SubmitMethod& method : Data().submitMethods) methods.push_back(method.type);
+            for (const SubmitMethod& method : Data().submitMethods)
+                methods.push_back(method.Method().SubmitMethodType);
             return methods;
         });
     }

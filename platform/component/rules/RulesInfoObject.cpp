@@ -22,9 +22,7 @@ const SampleRules& Sample() { return TheSampleRules(); }
 class RulesInfo : public ComObject<IRulesInfo, IPaymentRulesInfo2, IPaymentRulesInfo3, IPaymentRulesInfo4,
                                    IPaymentRulesInfo5, IPaymentRulesInfo6> {
 public:
-    RulesInfo()
-        : ComObject(Record<IRulesInfo>{.VersionNumber = Sample().version},
-                    Record<IPaymentRulesInfo2>{.VersionNumber = Sample().version}) {}
+    RulesInfo() : ComObject(Sample().records) {}
 
     HRESULT raw_GetActiveJurisdictionIDList(IRulesList** ids) override {
         return Answer(ids, [] { return IdsOf(Sample().jurisdictions); });
@@ -55,11 +53,13 @@ public:
             const std::string type = TextOf(submitMethodId);
             Texts groups;
             for (const auto& [templateId, payment] : Sample().paymentTemplates)
-                for (const SubmitMethod& method : payment.submitMethods)
-                    if (Overlap(payment.laws, laws) && (type.empty() || method.type == type) &&
-                        !method.enrollmentGroup.empty() &&
-                        std::ranges::count(groups, method.enrollmentGroup) == 0)
-                        groups.push_back(method.enrollmentGroup);
+                for (const SubmitMethod& each : payment.submitMethods) {
+                    const Record<ISubmitMethod>& method = each.Method();
+                    if (Overlap(payment.laws, laws) && (type.empty() || method.SubmitMethodType == type) &&
+                        !method.EnrollmentGroupID.empty() &&
+                        std::ranges::count(groups, method.EnrollmentGroupID) == 0)
+                        groups.push_back(method.EnrollmentGroupID);
+                }
             return groups;
         });
     }
@@ -73,8 +73,8 @@ public:
             const PaymentTemplate& payment = Find(Sample().paymentTemplates, TextOf(templateId));
             const SubmitMethod* method = payment.SubmitMethodNamed(TextOf(submitMethodId));
             if (!method) throw _com_error(E_INVALIDARG);
-            return method->enrollmentGroup.empty() ? _com_ptr_t<IEnrollmentGroup>()
-                                                   : MakeEnrollmentGroup(method->enrollmentGroup);
+            const std::string& group = method->Method().EnrollmentGroupID;
+            return group.empty() ? _com_ptr_t<IEnrollmentGroup>() : MakeEnrollmentGroup(group);
         });
     }
     HRESULT raw_GetJurisdiction(BSTR id, IJurisdiction** jurisdiction) override {
@@ -99,7 +99,7 @@ public:
             if (!given) throw _com_error(E_INVALIDARG);
             Texts more;
             for (const Frequency& frequency : payment.frequencies)
-                if (Rank(frequency.period) < Rank(given->period)) more.push_back(frequency.id);
+                if (Rank(frequency.due.period) < Rank(given->due.period)) more.push_back(frequency.Id());
             return more;
         });
     }
@@ -119,21 +119,10 @@ public:
 
 }  // namespace
 
-_com_ptr_t<IAgency> MakeAgency(const std::string& id) {
-    const Agency& agency = Find(Sample().agencies, id);
-    return MakeObject(Record<IAgency>{.AgencyID = agency.id,
-                                      .IsValid = true,
-                                      .Description = agency.description,
-                                      .JurisdictionID = agency.jurisdiction,
-                                      .Name = agency.name});
-}
+_com_ptr_t<IAgency> MakeAgency(const std::string& id) { return MakeObject(Find(Sample().agencies, id)); }
 
 _com_ptr_t<IJurisdiction> MakeJurisdiction(const std::string& id) {
-    const Jurisdiction& jurisdiction = Find(Sample().jurisdictions, id);
-    return MakeObject(Record<IJurisdiction>{.JurisdictionID = jurisdiction.id,
-                                            .IsValid = true,
-                                            .Description = jurisdiction.description,
-                                            .StateID = jurisdiction.stateId});
+    return MakeObject(Find(Sample().jurisdictions, id));
 }
 
 }  // namespace standin::rules
@@ -154,7 +143,9 @@ void UninstallRulesComponent() {
         UnregisterComClass(classId);
 }
 
-const std::string& SampleRulesVersion() { return rules::TheSampleRules().version; }
+const std::string& SampleRulesVersion() {
+    return rules::TheSampleRules().records.Of<Rules::IRulesInfo>().VersionNumber;
+}
 
 std::vector<_com_ptr_t<Rules::IComplianceItem>> ComplianceItems() {
     std::vector<_com_ptr_t<Rules::IComplianceItem>> items;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The sample rules of resources/component/rules.toml, as plain data.
+// The sample rules of resources/component/rules.toml, read at the first use. Each entry holds the records of
+// its object's interfaces, read by property name, and beside them what no record holds: what the object's
+// methods answer from.
 
-#include <velquin/base/Date.h>
-#include <velquin/windows/Com.h>
+#include <standin/component/RulesRecords.h>
 
 #include <cstdint>
 #include <map>
@@ -33,176 +34,80 @@ using HolidayGroup = std::vector<Holiday>;
 
 enum class PeriodKind { SemiWeekly, Weekly, Monthly, Quarterly, Annual, EachPayroll };
 
-struct Frequency {
-    std::string id;
-    std::string name;
-    std::string description;
-    std::string templateId;
+/// How a frequency's periods run and when their payments are due: business days after the period's end, or
+/// else day `dueDay` of the month `dueMonthsAfter` on.
+struct DueRule {
     PeriodKind period = PeriodKind::Monthly;
-    bool disallowMonthCrossing = false;
-    bool disallowQuarterCrossing = false;
-    bool disallowYearCrossing = false;
-    /// The parts of a period that was split are due when the whole would have been.
-    bool splitDueTogether = false;
-    bool addHolidayAllowance = false;
-    /// Business days after the period's end; or else day `dueDay` of the month `dueMonthsAfter` on.
     int dueBusinessDays = 0;
     int dueMonthsAfter = 0;
     int dueDay = 0;
 };
 
-struct PaymentReason {
-    std::string code;
-    std::string description;
-    bool taxItem = false;
-    bool penalty = false;
-    bool interest = false;
-    bool otherExpense = false;
+struct Frequency {
+    Records<Rules::IPaymentFrequency, Rules::IPaymentFrequency2> records;
+    DueRule due;
+
+    const std::string& Id() const { return records.Of<Rules::IPaymentFrequency>().PaymentFrequencyID; }
 };
 
 struct SubmitMethod {
-    std::string type;
-    std::string description;
-    std::string templateId;
-    std::string enrollmentGroup;
-    /// Business days before the settlement day by which it must be sent.
-    int sendByOffset = 0;
-    std::string settlementDescription;
+    Records<Rules::ISubmitMethod, Rules::ISubmitMethod3, Rules::ISubmitMethod4> records;
+    /// The payment reasons that it takes; the first is its default.
     Texts reasons;
     Texts negativeTaxIds;
-    bool canIncludePenalties = false;
-    bool canIncludeInterest = false;
-    bool supportsSettlementDate = false;
+
+    const Record<Rules::ISubmitMethod>& Method() const { return records.Of<Rules::ISubmitMethod>(); }
 };
 
 struct PaymentTemplate {
-    std::string id;
+    Records<Rules::IRulesPaymentTemplate, Rules::IRulesPaymentTemplate2, Rules::IRulesPaymentTemplate3>
+        records;
+    /// The one by which the host may ask for the id.
     std::int64_t number = 0;
-    std::string description;
-    std::string longDescription;
-    std::string agency;
     Texts laws;
-    std::string holidayGroup;
-    std::string defaultFrequency;
-    std::string defaultSubmitMethod;
-    bool frequencyOverrideAllowed = false;
-    bool mustSubmitWithForm = false;
-    std::string formSubmittedWith;
-    std::string reconciliationFrequency;
-    bool maySpanReconciliationPeriods = false;
     std::vector<Frequency> frequencies;
     std::vector<SubmitMethod> submitMethods;
 
+    const Record<Rules::IRulesPaymentTemplate>& Template() const {
+        return records.Of<Rules::IRulesPaymentTemplate>();
+    }
     const Frequency* FrequencyNamed(const std::string& frequencyId) const;
     const SubmitMethod* SubmitMethodNamed(const std::string& type) const;
 };
 
-struct Jurisdiction {
-    std::string id;
-    std::string description;
-    std::string stateId;
-};
-
-struct Agency {
-    std::string id;
-    std::string name;
-    std::string description;
-    std::string jurisdiction;
-};
-
-struct FormSubmitMethod {
-    std::string type;
-    std::string description;
-    std::string enrollmentGroup;
-    int sendByOffset = 0;
-};
-
 struct FormTemplate {
-    std::string id;
-    std::string formId;
-    std::string name;
-    std::string description;
-    std::string agency;
+    Records<Rules::IRulesFormTemplate, Rules::IRulesFormTemplate2> records;
     Texts laws;
-    std::string group;
-    bool required = false;
-    std::string category;
-    std::string breakout;
-    bool requiresSsn = false;
-    bool requiresEmployeeInfo = false;
-    bool preprinted = false;
-    bool isW2 = false;
-    std::string frequencyId;
-    std::string frequencyShort;
-    std::string frequencyLong;
-    std::string defaultSubmitMethod;
-    bool mustSubmitWithPayment = false;
-    std::string paymentSubmittedWith;
-    std::string taxFormId;
-    std::vector<FormSubmitMethod> submitMethods;
-};
+    std::vector<Record<Rules::IFormSubmitMethod>> submitMethods;
 
-struct FormTemplateGroup {
-    std::string id;
-    std::string shortDescription;
-    std::string longDescription;
+    const Record<Rules::IFormInfo>& Info() const;
 };
 
 struct EnrollmentGroup {
-    std::string id;
-    std::string uiString;
-    std::string uiDescription;
-    bool required = false;
-    bool viaWebsite = false;
-    std::string websiteInstructions;
-    std::string websiteUrl;
+    Record<Rules::IEnrollmentGroup> record;
     std::string agency;
     Texts paymentMethodRules;
-    std::string windowTitle;
-    std::string loginTitle;
-    std::string loginText;
-    std::string enrollText;
-    std::string authorizeText;
+    /// Its credential form, but for the header, which bears the form's title.
+    Record<Rules::ICredentialData> credentialForm;
 };
-
-struct ComplianceChoice {
-    std::string value;
-    std::string uiName;
-    std::string uiDescription;
-    bool obsolete = false;
-};
-
-enum class ComplianceDataKind { Text, Number, Date };
 
 struct ComplianceItem {
-    std::string domain;
-    std::string domainName;
-    std::string instructions;
-    std::string jurisdiction;
-    std::string jurisdictionName;
-    std::string stateId;
-    std::string name;
-    std::string uiName;
-    std::string uiDescription;
-    std::string helpLink;
-    bool isChoice = false;
-    ComplianceDataKind dataKind = ComplianceDataKind::Text;
-    DateType32 effectiveStart;
-    DateType32 effectiveEnd;
+    Record<Rules::IComplianceItem> record;
     bool required = true;
+    /// The range of a number.
     double minimum = 0;
     double maximum = 0;
-    std::vector<ComplianceChoice> choices;
+    std::vector<Record<Rules::IComplianceItemListData>> choices;
 };
 
 struct SampleRules {
-    std::string version;
-    std::map<std::string, Jurisdiction> jurisdictions;
-    std::map<std::string, Agency> agencies;
+    Records<Rules::IRulesInfo, Rules::IPaymentRulesInfo2> records;
+    std::map<std::string, Record<Rules::IJurisdiction>> jurisdictions;
+    std::map<std::string, Record<Rules::IAgency>> agencies;
     std::map<std::string, HolidayGroup> holidayGroups;
-    std::map<std::string, PaymentReason> paymentReasons;
+    std::map<std::string, Record<Rules::IPaymentReason>> paymentReasons;
     std::map<std::string, PaymentTemplate> paymentTemplates;
-    std::map<std::string, FormTemplateGroup> formTemplateGroups;
+    std::map<std::string, Record<Rules::IFormTemplateGroup>> formTemplateGroups;
     std::map<std::string, FormTemplate> formTemplates;
     std::map<std::string, EnrollmentGroup> enrollmentGroups;
     std::int64_t complianceRulesVersion = 0;
@@ -212,6 +117,9 @@ struct SampleRules {
 
 /// Read once from the resource.
 const SampleRules& TheSampleRules();
+
+/// Reads rules written as the resource is.
+SampleRules ReadSampleRules(std::string_view text, std::string_view source);
 
 /// The entry of `map` under `id`; throws E_INVALIDARG for an id that it lacks.
 template <class Value>

@@ -75,18 +75,20 @@ Period Split(const Frequency& frequency, Period period, DateType32 day) {
         period.begin = std::max(period.begin, first);
         period.end = std::min(period.end, last);
     };
-    if (frequency.disallowMonthCrossing) keepWithin(FirstOfMonth(day), LastOfMonth(day));
-    if (frequency.disallowQuarterCrossing)
+    const auto& crossing = frequency.records.Of<Rules::IPaymentFrequency>();
+    if (frequency.records.Of<Rules::IPaymentFrequency2>().DisallowMonthCrossing)
+        keepWithin(FirstOfMonth(day), LastOfMonth(day));
+    if (crossing.DisallowQuarterCrossing)
         keepWithin(QuarterToDate(DateToQuarter(day), PeriodDay::First),
                    QuarterToDate(DateToQuarter(day), PeriodDay::Last));
-    if (frequency.disallowYearCrossing) keepWithin(BeginningOfYear(day), LastOfYear(day));
+    if (crossing.DisallowYearCrossing) keepWithin(BeginningOfYear(day), LastOfYear(day));
     return period;
 }
 
-DateType32 DueAfter(const Frequency& frequency, DateType32 end, const BusinessCalendar& calendar) {
-    if (frequency.dueBusinessDays > 0) return calendar.After(end, frequency.dueBusinessDays);
-    const DateType32 month = DateAddMonths(FirstOfMonth(end), frequency.dueMonthsAfter);
-    const int day = std::min(frequency.dueDay, DaysInMonth(month.GetMonth(), month.GetYear()));
+DateType32 DueAfter(const DueRule& rule, DateType32 end, const BusinessCalendar& calendar) {
+    if (rule.dueBusinessDays > 0) return calendar.After(end, rule.dueBusinessDays);
+    const DateType32 month = DateAddMonths(FirstOfMonth(end), rule.dueMonthsAfter);
+    const int day = std::min(rule.dueDay, DaysInMonth(month.GetMonth(), month.GetYear()));
     return calendar.OnOrAfter(CreateDate(std::max(day, 1), month.GetMonth(), month.GetYear()));
 }
 
@@ -134,7 +136,7 @@ DateType32 BusinessCalendar::After(DateType32 day, int count) const {
 BusinessCalendar CalendarOf(const PaymentTemplate* payment) {
     if (!payment) return BusinessCalendar();
     const auto& groups = TheSampleRules().holidayGroups;
-    const auto found = groups.find(payment->holidayGroup);
+    const auto found = groups.find(payment->Template().HolidayGroupID);
     return BusinessCalendar(found == groups.end() ? nullptr : &found->second);
 }
 
@@ -145,9 +147,11 @@ std::string Period::Text() const {
 }
 
 Period RulesPeriod(const Frequency& frequency, DateType32 accrual, const BusinessCalendar& calendar) {
-    const Period whole = WholePeriod(frequency.period, accrual);
+    const Period whole = WholePeriod(frequency.due.period, accrual);
     Period period = Split(frequency, whole, accrual);
-    period.due = DueAfter(frequency, frequency.splitDueTogether ? whole.end : period.end, calendar);
+    const bool dueTogether =
+        frequency.records.Of<Rules::IPaymentFrequency2>().SplitPeriodCrossingPaymentsDueTogether;
+    period.due = DueAfter(frequency.due, dueTogether ? whole.end : period.end, calendar);
     return period;
 }
 

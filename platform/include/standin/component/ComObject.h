@@ -12,6 +12,8 @@
 #include <standin/component/ComValues.h>
 #include <velquin/base/SourceLocation.h>
 
+#include <tuple>
+
 namespace standin {
 
 /// The properties of an interface, as fields of the same names. `ForEach(visit)` calls
@@ -22,6 +24,21 @@ struct Record;
 /// Implements an interface's properties over its record.
 template <class Interface>
 class Properties;
+
+/// The records of the interfaces of one object.
+template <class... Interfaces>
+struct Records {
+    template <class Interface>
+    Record<Interface>& Of() {
+        return std::get<Record<Interface>>(all);
+    }
+    template <class Interface>
+    const Record<Interface>& Of() const {
+        return std::get<Record<Interface>>(all);
+    }
+
+    std::tuple<Record<Interfaces>...> all;
+};
 
 template <class First, class... Others>
 class ComObject;
@@ -98,6 +115,8 @@ public:
     explicit ComObject(Record<Some>... records) {
         ((Fields<Some>() = std::move(records)), ...);
     }
+    template <class... Some>
+    explicit ComObject(const Records<Some...>& records) : ComObject(records.template Of<Some>()...) {}
     ComObject(const ComObject&) = delete;
     ComObject& operator=(const ComObject&) = delete;
     virtual ~ComObject() = default;
@@ -148,6 +167,11 @@ _com_ptr_t<Object> Make(Arguments&&... arguments) {
 template <class... Interfaces>
 _com_ptr_t<ComObject<Interfaces...>> MakeObject(Record<Interfaces>... records) {
     return Make<ComObject<Interfaces...>>(std::move(records)...);
+}
+
+template <class... Interfaces>
+_com_ptr_t<ComObject<Interfaces...>> MakeObject(const Records<Interfaces...>& records) {
+    return Make<ComObject<Interfaces...>>(records);
 }
 
 /// The properties of an object that comes back to the component, such as a request.

@@ -24,6 +24,10 @@ namespace standin {
 void InstallRulesComponent();
 void UninstallRulesComponent();
 
+/// Reads rules written as resources/component/rules.toml is, and keeps nothing of them. A key that nothing
+/// reads, or a value of the wrong type, throws std::logic_error with the key's name.
+void ReadRules(std::string_view text);
+
 /// The version of the sample rules.
 const std::string& SampleRulesVersion();
 
