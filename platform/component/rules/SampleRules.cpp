@@ -96,10 +96,20 @@ FormTemplate ReadFormTemplate(TableReader& entry, const std::string& id) {
     return form;
 }
 
+/// Reads the record of an entry that is valid, and whose id, the property `idKey`, is its table's name.
+template <class Interface>
+auto ValidEntry(std::string Record<Interface>::* idField, std::string_view idKey) {
+    return [=](TableReader& entry, const std::string& id) {
+        Record<Interface> record = entry.Read<Interface>({idKey, "IsValid"});
+        record.*idField = id;
+        record.IsValid = true;
+        return record;
+    };
+}
+
 EnrollmentGroup ReadEnrollmentGroup(TableReader& entry, const std::string& id) {
-    EnrollmentGroup group{.record = entry.Read<IEnrollmentGroup>({"EnrollmentGroupID", "IsValid"})};
-    group.record.EnrollmentGroupID = id;
-    group.record.IsValid = true;
+    EnrollmentGroup group{
+        .record = ValidEntry(&Record<IEnrollmentGroup>::EnrollmentGroupID, "EnrollmentGroupID")(entry, id)};
     group.agency = entry.Text("agency");
     group.paymentMethodRules = entry.Texts("payment-method-rules");
     group.credentialForm = entry.Nested("credential-form", [](TableReader& form) {
@@ -125,29 +135,16 @@ ComplianceItem ReadComplianceItem(TableReader& entry, std::int64_t rulesVersion)
 SampleRules Read(TableReader& rules) {
     SampleRules sample;
     rules.Fill(sample.records);
-    sample.jurisdictions = rules.EachNamed("jurisdictions", [](TableReader& entry, const std::string& id) {
-        auto jurisdiction = entry.Read<IJurisdiction>({"JurisdictionID", "IsValid"});
-        jurisdiction.JurisdictionID = id;
-        jurisdiction.IsValid = true;
-        return jurisdiction;
-    });
-    sample.agencies = rules.EachNamed("agencies", [](TableReader& entry, const std::string& id) {
-        auto agency = entry.Read<IAgency>({"AgencyID", "IsValid"});
-        agency.AgencyID = id;
-        agency.IsValid = true;
-        return agency;
-    });
+    sample.jurisdictions = rules.EachNamed(
+        "jurisdictions", ValidEntry(&Record<IJurisdiction>::JurisdictionID, "JurisdictionID"));
+    sample.agencies = rules.EachNamed("agencies", ValidEntry(&Record<IAgency>::AgencyID, "AgencyID"));
     sample.holidayGroups = rules.Nested("holiday-groups", [](TableReader& groups) {
         std::map<std::string, HolidayGroup> all;
         for (const std::string& id : groups.Keys()) all.emplace(id, groups.Each(id, ReadHoliday));
         return all;
     });
-    sample.paymentReasons = rules.EachNamed("payment-reasons", [](TableReader& entry, const std::string& id) {
-        auto reason = entry.Read<IPaymentReason>({"PaymentReasonCode", "IsValid"});
-        reason.PaymentReasonCode = id;
-        reason.IsValid = true;
-        return reason;
-    });
+    sample.paymentReasons = rules.EachNamed(
+        "payment-reasons", ValidEntry(&Record<IPaymentReason>::PaymentReasonCode, "PaymentReasonCode"));
     sample.paymentTemplates = rules.EachNamed("payment-templates", ReadPaymentTemplate);
     sample.formTemplateGroups =
         rules.EachNamed("form-template-groups", [](TableReader& entry, const std::string& id) {
