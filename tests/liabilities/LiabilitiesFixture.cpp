@@ -82,12 +82,18 @@ void PrintTo(const Shown& shown, std::ostream* out) {
          << Money2Str(shown.net);
 }
 
+void PrintTo(const ItemHeld& item, std::ostream* out) {
+    *out << "item " << item.item << " owes " << Money2Str(item.owed) << ", unmatched "
+         << Money2Str(item.unmatched) << ", wage base " << Money2Str(item.wageBase) << ";";
+}
+
 void PrintTo(const Held& held, std::ostream* out) {
     PrintTo(held.shown, out);
     *out << " to " << held.payee << " for " << held.period << " due at " << held.dueTime << ";";
-    for (const ItemHeld& item : held.items)
-        *out << " item " << item.item << " owes " << Money2Str(item.owed) << ", unmatched "
-             << Money2Str(item.unmatched) << ", wage base " << Money2Str(item.wageBase) << ";";
+    for (const ItemHeld& item : held.items) {
+        *out << " ";
+        PrintTo(item, out);
+    }
 }
 
 void PrintTo(const ModelHeld& held, std::ostream* out) {

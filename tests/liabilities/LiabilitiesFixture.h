@@ -27,6 +27,7 @@ struct ItemHeld {
 
     friend bool operator==(const ItemHeld&, const ItemHeld&) = default;
 };
+void PrintTo(const ItemHeld& item, std::ostream* out);
 
 /// All that a payment holds for the pane and for the check written from it.
 struct Held {
