@@ -85,6 +85,7 @@ HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Pa
 
     // What later lines asked may no longer be what the templates' schedules give.
     m_periodCache.clear();
+    m_linesOfItem.clear();
     const HRESULT result = OpenList(criteria);
     m_periodCache.clear();
     return result;
@@ -299,8 +300,10 @@ bool Model::LiabilityTxList::CreateUpcomingPaymentForTarget(const CCPayItem& ite
     upcoming->GetTargetsForReport().push_back({line->GetRecNum(), line->GetViewType()});
 
     const auto [entry, added] = m_payments->emplace(key, nullptr);
-    if (added) entry->second = upcoming.release();
-    return added;
+    if (!added) return false;
+    entry->second = upcoming.release();
+    ++m_linesOfItem[{entry->second, item.GetRecNum()}];
+    return true;
 }
 
 bool Model::LiabilityTxList::AddTargetToUpcomingPayment(UpcomingPayment* payment, const TargType* line,
@@ -319,6 +322,7 @@ bool Model::LiabilityTxList::AddTargetToUpcomingPayment(UpcomingPayment* payment
                         UpcomingPayment::PayItemAmounts{Owed(line), {}, line->GetWageBase()});
     }
     payment->GetTargetsForReport().push_back({line->GetRecNum(), line->GetViewType()});
+    ++m_linesOfItem[{payment, item.GetRecNum()}];
     return true;
 }
 
@@ -339,16 +343,24 @@ bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
     BalType amountDue = upcoming->GetAmountDue();
     amountDue = BalSubtract(amountDue, Owed(line));
     upcoming->SetAmountDue(amountDue);
+    const auto removed = std::erase_if(upcoming->GetTargetsForReport(), [line](const TargInfo& owed) {
+        return owed.target == line->GetRecNum();
+    });
+    bool lastOfItem = false;
+    if (const auto count = m_linesOfItem.find({upcoming, item.GetRecNum()}); count != m_linesOfItem.end()) {
+        count->second -= static_cast<int>(removed);
+        lastOfItem = count->second <= 0;
+        if (lastOfItem) m_linesOfItem.erase(count);
+    }
     UpcomingPayment::PayItemMap& amounts = upcoming->GetPayItemMap();
     if (const auto entry = amounts.find(item.GetRecNum()); entry != amounts.end()) {
         entry->second.owed = BalSubtract(entry->second.owed, Owed(line));
         entry->second.wageBase = BalSubtract(entry->second.wageBase, line->GetWageBase());
-        // An item left with nothing owed and no wage base goes: once its last line here has gone, a payment
-        // read afresh would not hold it, and the check written from this one would pay it a line of nothing.
-        if (entry->second.owed.IsZero() && entry->second.wageBase.IsZero()) amounts.erase(entry);
+        // Once the item's last line here has gone, a payment read afresh would not hold it, and the check
+        // written from this one would pay it a line of nothing. Lines that are left keep it, even when they
+        // come to nothing.
+        if (lastOfItem) amounts.erase(entry);
     }
-    std::erase_if(upcoming->GetTargetsForReport(),
-                  [line](const TargInfo& owed) { return owed.target == line->GetRecNum(); });
     if (upcoming->GetAmountDue().IsZero() && upcoming->GetTargetsForReport().empty()) {
         m_payments->erase(found);
         m_model.Retire(upcoming);

@@ -55,6 +55,9 @@ private:
     bool CanEPay();
 
     PaymentPeriodCache m_periodCache;
+    /// How many of each payment's owed lines are of each payroll item, by the payment and the item's record
+    /// number. An item stays in a payment for as long as it has a line there, whatever its lines come to.
+    boost::unordered_map<std::pair<const UpcomingPayment*, int>, int> m_linesOfItem;
     FilingsAndPaymentsModel& m_model;
     Payments* m_payments = nullptr;
     PaidRecords* m_paidRecords = nullptr;

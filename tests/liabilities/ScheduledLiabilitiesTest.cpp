@@ -373,6 +373,27 @@ TEST_F(ScheduledLiabilitiesTest, AnItemWhoseLinesAreGoneLeavesThePayment) {
     EXPECT_EQ(held, HeldBy());
 }
 
+TEST_F(ScheduledLiabilitiesTest, AnItemWhoseLinesLeftCancelStaysInThePaymentOwingNothing) {
+    // The second paycheck gives back the withholding of the first.
+    RecordPaycheck("2024-04-12"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd, "1000"_usd}},
+                   {{companyTax, "-50"_usd}});
+    RecordPaycheck("2024-04-19"_date, {{salary, "1000"_usd}, {withholding, "100"_usd, "-1000"_usd}},
+                   {{companyTax, "-50"_usd}});
+    const TransPtrType last =
+        RecordPaycheck("2024-04-26"_date, {{salary, "1000"_usd}, {withholding, "-30"_usd, "300"_usd}},
+                       {{companyTax, "-50"_usd}});
+    FilingsAndPaymentsModel live;
+    live.InitializeUpcomingPayments({}, {}, {});
+
+    ASSERT_TRUE(standin::DeleteTransaction(last, TVIEW_PAYCHECK).Succeeded());
+    const ModelHeld held = HeldBy(&live);
+    ASSERT_EQ(held.payments.size(), 1U);
+    EXPECT_THAT(held.payments[0].items,
+                testing::Contains(testing::AllOf(testing::Field(&ItemHeld::item, withholding),
+                                                 testing::Field(&ItemHeld::owed, "0"_usd))));
+    EXPECT_EQ(held, HeldBy());
+}
+
 TEST_F(ScheduledLiabilitiesTest, AnOpenModelFollowsItemsAndTemplatesAddedAndDeleted) {
     RecordThreePaychecks();
     FilingsAndPaymentsModel live;
@@ -417,6 +438,13 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     };
     const auto chance = [&pick] { return pick(2) == 0; };
     const auto amount = [&pick] { return BalType::Compose(static_cast<std::int64_t>(pick(20000)) + 1, 2); };
+    // A tax or deduction comes to nothing now and then; the chance has its own stream, so that the steps
+    // stay those that it would take without.
+    std::mt19937 nothing(20240611);
+    const auto owedAmount = [&nothing, &amount] {
+        const BalType owed = BalNegate(amount());
+        return std::uniform_int_distribution(0, 3)(nothing) == 0 ? "0"_usd : owed;
+    };
     const auto day = [&pick] { return DateAdd("2024-03-01"_date, static_cast<std::int32_t>(pick(100))); };
     const auto any = [&pick](const auto& among) { return std::begin(among)[pick(std::size(among))]; };
 
@@ -432,7 +460,7 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     const auto addedItemLines = [&](Lines lines, bool owed) {
         if (items.size() > 3 && chance()) {
             const RecordNumber item = items.at(3 + pick(items.size() - 3));
-            lines.push_back({item, owed ? BalNegate(amount()) : amount()});
+            lines.push_back({item, owed ? owedAmount() : amount()});
             itemsInUse.insert(item);
         }
         return lines;
@@ -460,9 +488,8 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
         {"a paycheck recorded", 4,
          [&] {
              const Lines lines = addedItemLines(
-                 {{salary, "900"_usd}, {withholding, BalNegate(amount())}, {insurance, BalNegate(amount())}},
-                 true);
-             recorded.emplace_back(RecordPaycheck(day(), lines, {{companyTax, BalNegate(amount())}}),
+                 {{salary, "900"_usd}, {withholding, owedAmount()}, {insurance, owedAmount()}}, true);
+             recorded.emplace_back(RecordPaycheck(day(), lines, {{companyTax, owedAmount()}}),
                                    TVIEW_PAYCHECK);
              return true;
          }},
@@ -488,7 +515,7 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
              for (TargType& line : transaction.Targets()) {
                  RecordNumber& item = line.Data().payItem;
                  if (item != withholding && item != insurance) continue;
-                 line.SetAllAmounts(view == TVIEW_PAYCHECK ? BalNegate(amount()) : amount());
+                 line.SetAllAmounts(view == TVIEW_PAYCHECK ? owedAmount() : amount());
                  if (swapItems) item = item == withholding ? insurance : withholding;
              }
              if (chance()) transaction.GetMaster().SetDate(day());
