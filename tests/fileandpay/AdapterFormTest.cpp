@@ -12,7 +12,7 @@ namespace {
 using Texts = std::vector<Util::TString>;
 
 _com_ptr_t<IAgency> Agency(const std::string& id) {
-    return MakeObject(Record<IAgency>{.AgencyID = id, .IsValid = true, .Name = "Agency " + id});
+    return Make<Idle<IAgency>>(Record<IAgency>{.AgencyID = id, .IsValid = true, .Name = "Agency " + id});
 }
 
 using RulesInfoObject = ComObject<IPaymentRulesInfo2, IPaymentRulesInfo3, IPaymentRulesInfo4>;

@@ -334,6 +334,10 @@ TEST(SampleRulesReadingTest, AKeyThatNothingReadsOrAValueOfAnotherTypeFailsTheLo
          "holiday-groups.FED[0].kept-on-monday"},
         {"[jurisdictions.CA]\nStateID = 6", "jurisdictions.CA.StateID"},
         {"[[compliance.items]]\nItemType = \"Pick\"", "compliance.items[0].ItemType"},
+        {"[payment-templates.T]\n[[payment-templates.T.frequencies]]\nperiod = \"montly\"",
+         "payment-templates.T.frequencies[0].period"},
+        {"[payment-templates.T]\n[[payment-templates.T.frequencies]]",
+         "payment-templates.T.frequencies[0].period"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.rules);

@@ -22,10 +22,7 @@ PeriodKind PeriodNamed(TableReader& entry) {
         {"monthly", PeriodKind::Monthly},       {"quarterly", PeriodKind::Quarterly},
         {"annual", PeriodKind::Annual},         {"each-payroll", PeriodKind::EachPayroll},
     };
-    const std::string name = entry.Text("period");
-    for (const auto& [known, kind] : kKinds)
-        if (known == name) return kind;
-    throw std::logic_error("Unknown kind of period in the sample rules: " + name);
+    return entry.OneOf("period", kKinds);
 }
 
 Holiday ReadHoliday(TableReader& entry) {
@@ -121,7 +118,11 @@ EnrollmentGroup ReadEnrollmentGroup(TableReader& entry, const std::string& id) {
 }
 
 ComplianceItem ReadComplianceItem(TableReader& entry, std::int64_t rulesVersion) {
-    ComplianceItem item{.record = entry.Read<IComplianceItem>({"RulesVersion"}),
+    // An item that does not say is an entry of text.
+    Record<IComplianceItem> record{.ItemType = FileAndPayComplianceItemType::Entry,
+                                   .DataType = FileAndPayComplianceItemDataType::Text};
+    entry.Fill(record, {"RulesVersion"});
+    ComplianceItem item{.record = std::move(record),
                         .required = entry.Flag("required", true),
                         .minimum = entry.Real("minimum"),
                         .maximum = entry.Real("maximum"),

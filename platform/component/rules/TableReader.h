@@ -74,6 +74,14 @@ public:
     double Real(std::string_view key);
     TextList Texts(std::string_view key);
 
+    /// The value that `names` gives to the text at `key`; a text that it lacks, or none, fails.
+    template <class Value, std::size_t count>
+    Value OneOf(std::string_view key, const std::pair<std::string_view, Value> (&names)[count]) {
+        const toml::node* node = Take(key);
+        if (!node) Fail(key, "is missing");
+        return Named(key, *node, names);
+    }
+
     /// The keys of the table, in their order.
     std::vector<std::string> Keys() const;
 
@@ -140,6 +148,15 @@ private:
         return *value;
     }
 
+    template <class Value, std::size_t count>
+    Value Named(std::string_view key, const toml::node& node,
+                const std::pair<std::string_view, Value> (&names)[count]) const {
+        const std::string name = Exact<std::string>(key, node, "text");
+        for (const auto& [known, value] : names)
+            if (known == name) return value;
+        Fail(key, "names no value of its kind: " + name);
+    }
+
     void Convert(std::string_view key, const toml::node& node, std::string& field) const;
     void Convert(std::string_view key, const toml::node& node, bool& field) const;
     void Convert(std::string_view key, const toml::node& node, std::int32_t& field) const;
@@ -151,13 +168,7 @@ private:
         requires std::is_enum_v<Enum>
     void Convert(std::string_view key, const toml::node& node, Enum& field) const {
         if constexpr (requires { EnumNames<Enum>::kNames; }) {
-            const std::string name = Exact<std::string>(key, node, "text");
-            for (const auto& [known, value] : EnumNames<Enum>::kNames)
-                if (known == name) {
-                    field = value;
-                    return;
-                }
-            Fail(key, "names no value of its kind: " + name);
+            field = Named(key, node, EnumNames<Enum>::kNames);
         } else {
             Fail(key, "cannot be given by the rules");
         }

@@ -1,4 +1,4 @@
-#include "fileandpay/AdapterForm.h"
+#include "fileandpay/rules/RulesAdapter.h"
 
 #include <tamsel/fileandpay/AgencyAdapters.h>
 
