@@ -49,8 +49,9 @@ void AddEFiledForms(const Plan& /*plan*/) {
         VelPayrollTaxForm::Fields form = forms[index].GetFields();
         const std::size_t newest = forms.size() - 1 - index;
         form.formTemplate = quarterly;
-        form.periodBegin = DateAdd(DateAddMonths(form.periodEnd, -kMonthsInQuarter), 1);
-        form.periodBegin = CreateDate(1, form.periodBegin.GetMonth(), form.periodBegin.GetYear());
+        // The first day of the quarter's first month.
+        const DateType32 endMonth = CreateDate(1, form.periodEnd.GetMonth(), form.periodEnd.GetYear());
+        form.periodBegin = DateAddMonths(endMonth, -(kMonthsInQuarter - 1));
         form.confirmationCode =
             Util::FormatString("EF%04d%02d", form.periodEnd.GetYear(), form.periodEnd.GetMonth());
         form.status = newest == 0           ? status.efeSubmit

@@ -47,4 +47,12 @@ TEST_F(SampleCompany, UnemploymentTaxStopsAtTheYearsWageLimit) {
         ElementsAre(testing::MatchesRegex("700000000\\|-420[012]000")));
 }
 
+TEST_F(SampleCompany, FilesEachQuarterlyFormForItsQuarter) {
+    EXPECT_THAT(Sql("SELECT COUNT(*) FROM payroll_tax_form WHERE period_end_date LIKE '%-06-30'"),
+                ElementsAre(testing::Not("0")));
+    EXPECT_THAT(Sql("SELECT period_begin_date, period_end_date FROM payroll_tax_form"
+                    " WHERE period_begin_date <> date(period_end_date, 'start of month', '-2 months')"),
+                IsEmpty());
+}
+
 }  // namespace
