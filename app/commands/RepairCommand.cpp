@@ -93,7 +93,9 @@ void RunRepair(Host& host, const Arguments& arguments) {
     }
     if (!opened) {
         PSRestrictionsPasswordManager::Unsuspend();
-        throw Failure("the data sync tool may not open now");
+        // The tool has told the user why: only the administrator, single-user mode, open windows or a
+        // failed backup.
+        throw Failure("the data sync tool did not open");
     }
     if (!steps.Problem().empty()) throw Failure(steps.Problem());
 }

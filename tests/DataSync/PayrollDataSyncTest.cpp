@@ -273,6 +273,18 @@ TEST_F(DataSyncTool, VelhostRepairListsAndFixRemovesOnlyWhenConfirmed) {
     EXPECT_EQ(RunVelhost(home, {"repair"}).exitCode, 1);
 }
 
+TEST_F(DataSyncTool, VelhostRepairThatCannotBackUpSaysSoAndChangesNothing) {
+    standin::CloseCompanyFile();
+    const auto before = Paychecks();
+    home.Write("backups", "");
+
+    const ProcessResult refused = RunVelhost(home, {"--yes", "repair", "--fix"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err, HasSubstr("could not be backed up"));
+    EXPECT_THAT(refused.err, HasSubstr("velhost: the data sync tool did not open"));
+    EXPECT_EQ(Paychecks(), before);
+}
+
 TEST_F(DataSyncTool, VelhostRepairOpensTheToolOnceTheWorkInHandIsDone) {
     struct Earlier final : AppMsg {
         void ProcessMsg() override { suspendedMeanwhile = PSRestrictionsPasswordManager::IsSuspended(); }
