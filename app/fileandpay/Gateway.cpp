@@ -5,6 +5,8 @@
 #include "app/WholeNumber.h"
 #include "app/fileandpay/GatewayRequests.h"
 
+#include <tamsel/fileandpay/FileAndPayComFacade.h>
+#include <tamsel/fileandpay/FormAdapters.h>
 #include <tamsel/fileandpay/gateway/ProcessorAdapters.h>
 #include <tamsel/liabilities/EFPStatusStringMap.h>
 #include <tamsel/liabilities/PreviewLiabilityDataSource.h>
@@ -16,10 +18,12 @@
 #include <standin/component/Gateway.h>
 #include <standin/forms/Commands.h>
 #include <standin/payroll/PayrollFormProcessor.h>
+#include <standin/payroll/TaxForms.h>
 #include <velquin/base/Strings.h>
 #include <velquin/company/CLiabilityCheck.h>
 #include <velquin/company/EdListViewIter.h>
 #include <velquin/forms/TransactionForm.h>
+#include <velquin/payroll/BusinessObjects.h>
 
 #include <algorithm>
 #include <map>
@@ -67,6 +71,56 @@ void Keep(TransPtrType check, const standin::EFileEvent& event) {
     const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(check);
     if (!history.empty() && SameAnswer(history.back(), event)) return;
     Require(standin::AddEFileEvent(check, event));
+}
+
+/// The company's template of the form that the rules call `formTemplateId`; 0 when it has none.
+RecordNumber FormTemplateOf(const Util::TString& formTemplateId) {
+    std::vector<VelPayrollTaxFormTemplate> forms;
+    VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject().GetCollection(forms);
+    for (const VelPayrollTaxFormTemplate& form : forms)
+        if (Util::EqualIgnoringCase(form.GetFormTemplateRulesId(), formTemplateId)) return form.GetID();
+    return 0;
+}
+
+/// The form that went with the check, as it is listed among the filed forms before the service's word on it.
+VelPayrollTaxForm::Fields FormFiledWith(const CLiabilityCheck& check, const Util::TString& confirmation,
+                                        DateType32 filedOn) {
+    const Util::TString formTemplateId = FormSentWith(check.GetPaymentTemplate());
+    IRulesFormTemplateAdapter rulesForm;
+    if (IFormRulesInfoAdapter* rules = FileAndPayComFacade::GetInstance().FormRulesInfoAdapterInstance())
+        rules->GetFormTemplateByFormTemplateID(formTemplateId, rulesForm);
+    return {.name = rulesForm.GetName() + ": " + rulesForm.GetDescription(),
+            .agency = rulesForm.GetAgencyID(),
+            .periodEnd = check.GetAccrualEndDate(),
+            .filedOn = filedOn,
+            .formTemplate = FormTemplateOf(formTemplateId),
+            .periodBegin = check.GetAccrualBeginDate(),
+            .confirmationCode = confirmation};
+}
+
+/// Keeps the service's answer about the form that went with the check, under the service's name for the
+/// filing: the first answer lists the form among those filed, and a later one brings its status up to date.
+void KeepFiling(const CLiabilityCheck& check, std::int64_t filingId, const standin::EFileEvent& event) {
+    const Util::TString confirmation = Util::FormatString("%lld", static_cast<long long>(filingId));
+    std::vector<VelPayrollTaxForm> forms;
+    if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(forms)))
+        throw Failure("the filed tax forms cannot be read");
+    const auto filed = std::ranges::find(forms, confirmation, &VelPayrollTaxForm::GetConfirmationCode);
+    VelPayrollTaxForm::Fields form =
+        filed != forms.end() ? filed->GetFields() : FormFiledWith(check, confirmation, event.date);
+    form.status = event.status;
+    form.agencyAckNumber = event.agencyAckNumber;
+    form.message = event.message;
+    Require(standin::SaveTaxForm(form));
+}
+
+/// Keeps the answer on its check, and on the form that went with it when there was one, and gives it.
+standin::EFileEvent KeepAnswer(TransPtrType id, const CLiabilityCheck& check,
+                               IEFPTransactionResponseAdapter& response) {
+    const standin::EFileEvent event = EventOf(response);
+    Keep(id, event);
+    if (response.GetFilingId() != 0) KeepFiling(check, response.GetFilingId(), event);
+    return event;
 }
 
 void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
@@ -138,8 +192,7 @@ bool Submit(TransPtrType id, bool onceAnswersAreKept) {
         throw Failure("the e-payment to " + std::string(check->GetPayee().GetName().c_str()) +
                       " is recorded but could not be sent to the file-and-pay service; " + kSyncCommand +
                       " sends it");
-    const standin::EFileEvent event = EventOf(response);
-    Keep(id, event);
+    const standin::EFileEvent event = KeepAnswer(id, *check, response);
     Print(*check, event);
     return IsPaidBy(*check, event);
 }
@@ -254,7 +307,7 @@ int SynchronizeAnswers() {
         // passed over.
         const std::optional<TransPtrType> check = CheckOf(response.GetTransactionId());
         std::unique_ptr<CLiabilityCheck> held;
-        if (check && SUCCEEDED(CLiabilityCheck::Create(*check, &held))) Keep(*check, EventOf(response));
+        if (check && SUCCEEDED(CLiabilityCheck::Create(*check, &held))) KeepAnswer(*check, *held, response);
     }
     // An answer that could not be read is asked for again next time; had the token passed it, it would be
     // lost, and its check sent twice.

@@ -1,7 +1,8 @@
 #pragma once
 
 // The host's side of the file-and-pay gateway: it sends the company's e-payments, alone or with the tax form
-// that they go with, and keeps each answer on its liability check in the company file.
+// that they go with, and keeps each answer in the company file: on its liability check, and on the filed form
+// that went with it.
 //
 // The service credentials come from the environment of each call, never from the code or the company file:
 // VELHOST_GATEWAY_SENDER_ID, VELHOST_GATEWAY_SUBSCRIPTION_KEY and VELHOST_GATEWAY_SERVICE_KEY. A request
@@ -42,10 +43,10 @@ private:
 /// The same check is sent and told of once in a process.
 bool SendEPayment(TransPtrType check);
 
-/// Asks for the answers after the token that the company file keeps, keeps each on its check and then the
-/// newest token, and sends the e-payments that are still without one and that no other process is sending.
-/// Answers how many answers there were, or -1 when the service refused the credentials; throws when it could
-/// not answer, or an e-payment could not be sent.
+/// Asks for the answers after the token that the company file keeps, keeps each on its check and its filed
+/// form and then the newest token, and sends the e-payments that are still without one and that no other
+/// process is sending. Answers how many answers there were, or -1 when the service refused the credentials;
+/// throws when it could not answer, or an e-payment could not be sent.
 int SynchronizeAnswers();
 
 /// While it lives, the host has the gateway, the command "velw:fileandpay_sync" and the workflow that pays

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 using testing::AllOf;
@@ -23,6 +24,9 @@ protected:
         Velhost({"new", "--employees", "2", "--years", "1"});
         m_sampleEvents =
             RunSql(home.Path("company.db"), "SELECT coalesce(max(event_id), 0) FROM efile_history").at(0);
+        m_sampleForms =
+            RunSql(home.Path("company.db"), "SELECT coalesce(max(tax_form_id), 0) FROM payroll_tax_form")
+                .at(0);
     }
 
     static void GiveCredentials() {
@@ -62,6 +66,25 @@ protected:
                 m_sampleEvents + " ORDER BY event_id");
     }
 
+    /// The forms filed since the sample company was made with its own, by the rules' name of their template.
+    std::vector<std::string> Filings() const {
+        return RunSql(home.Path("company.db"),
+                      "SELECT t.rules_form_template_id, f.period_begin_date, f.period_end_date, f.filed_date,"
+                      " f.status, f.confirmation_code, f.agency_ack_number, f.message"
+                      " FROM payroll_tax_form f JOIN payroll_tax_form_template t USING (tax_form_template_id)"
+                      " WHERE f.tax_form_id > " +
+                          m_sampleForms + " ORDER BY f.tax_form_id");
+    }
+
+    /// The newest row of the pane of filed forms, which gets the service's answers first.
+    std::string NewestEFiling() const {
+        std::istringstream lines(Velhost({"--csv", "show", "e-filings"}).out);
+        std::string line;
+        std::getline(lines, line);
+        std::getline(lines, line);
+        return line;
+    }
+
     /// Neither the company file, the gateway's answers nor the log holds a key.
     void ExpectNoSecretKept() const {
         for (const char* file : {"company.db", "company.db.gateway", "velhost.log"})
@@ -71,6 +94,7 @@ protected:
 
     TempFolder home;
     std::string m_sampleEvents;
+    std::string m_sampleForms;
 };
 
 TEST_F(FileAndPay, AnEPaymentIsSentWhenItsCheckIsRecordedAndSyncKeepsOnlyNewerAnswers) {
@@ -141,6 +165,52 @@ TEST_F(FileAndPay, APaymentThatGoesWithItsFormIsSentTogetherWithTheForm) {
         RunSql(home.Path("company.db.gateway"), "SELECT agency, transaction_type, filing_id > 0 FROM answer"),
         ElementsAre("CA-EDD|3|1"));
     ExpectNoSecretKept();
+}
+
+TEST_F(FileAndPay, TheFormThatGoesWithAPaymentIsListedWithTheServicesNewestAnswer) {
+    ASSERT_EQ(Velhost({"pay", RowPaidBy("E-pay/file")}).exitCode, 0);
+    const auto filed = ElementsAre(
+        "CA-DE9|2024-01-01|2024-03-31|2024-03-28|AgencyAck|1|AK0000000001|Accepted by the agency.");
+    EXPECT_THAT(Filings(), filed);
+    EXPECT_EQ(NewestEFiling(),
+              "03/28/2024,Agency accepted,Form DE 9 (Employment Development Department),"
+              "01/01/24 - 03/31/24,1,AK0000000001,History");
+
+    // The company file holds an older word on the form than the service's newest, or none: such as when the
+    // service has moved on since, or a run stopped before it kept the form.
+    for (const char* older : {"UPDATE payroll_tax_form SET status = 'EFESubmit', agency_ack_number = ''",
+                              "DELETE FROM payroll_tax_form"}) {
+        SCOPED_TRACE(older);
+        RunSql(home.Path("company.db"), std::string(older) + " WHERE tax_form_id > " + m_sampleForms);
+        RunSql(home.Path("company.db"), "UPDATE preferences SET sync_token = '0'");
+        EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).err,
+                  "Answers from the file-and-pay service: 1\n");
+        EXPECT_THAT(Filings(), filed);
+    }
+    EXPECT_THAT(History(), testing::SizeIs(1));
+}
+
+TEST_F(FileAndPay, AFormThatTheServiceRefusesIsListedWithItsRefusal) {
+    TakeCredentials();
+    EXPECT_EQ(Velhost({"pay", RowPaidBy("E-pay/file")}).exitCode, 1);
+    GiveCredentials();
+    EXPECT_THAT(Filings(), ElementsAre("CA-DE9|2024-01-01|2024-03-31|2024-03-28|EFEReject|1||The service "
+                                       "credentials are missing or incomplete."));
+    EXPECT_THAT(NewestEFiling(), testing::StartsWith("03/28/2024,Kestova error,Form DE 9"));
+}
+
+TEST_F(FileAndPay, AFormIsKeptOnceItsSubmissionReachesTheService) {
+    // The service cannot keep its answers, and so has nothing.
+    std::filesystem::create_directory(home.Path("company.db.gateway"));
+    const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay/file")});
+    EXPECT_EQ(paid.exitCode, 1);
+    EXPECT_THAT(paid.err, HasSubstr("could not be sent to the file-and-pay service"));
+    EXPECT_THAT(Filings(), testing::IsEmpty());
+
+    std::filesystem::remove(home.Path("company.db.gateway"));
+    EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).exitCode, 0);
+    EXPECT_THAT(Filings(),
+                ElementsAre(testing::StartsWith("CA-DE9|2024-01-01|2024-03-31|2024-03-28|AgencyAck|")));
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ SELECT h.view_type, h.transaction_date, h.payee_id, h.account_id, h.doc_num, h.p
 FROM es_liability_payment_header h WHERE h.transaction_id > ? ORDER BY h.transaction_id
 )";
 
+/// And the forms that went with them, newer than the sample company's, as the service last answered about
+/// them.
+constexpr const char* kFiledForms = R"(
+SELECT tax_form_template_id, period_begin_date, period_end_date, filed_date, status, confirmation_code,
+       agency_ack_number, message
+FROM payroll_tax_form WHERE tax_form_id > ? ORDER BY tax_form_id
+)";
+
 /// And in the service's store: every answer that it gave, one for each time a payment reached it.
 constexpr const char* kAnswers = "SELECT agency, status_code, transaction_type FROM answer ORDER BY token";
 
@@ -49,6 +57,7 @@ protected:
         for (const auto& [variable, value] : kGatewayCredentials) setenv(variable, value, 1);
         Velhost(made, {"new", "--employees", "1", "--years", "1"});
         sampleLast = RunSql(made.Path("company.db"), "SELECT last_id FROM es_id_sequence").at(0);
+        sampleForms = RunSql(made.Path("company.db"), "SELECT max(tax_form_id) FROM payroll_tax_form").at(0);
         unpaid = Payments(made);
     }
 
@@ -105,6 +114,10 @@ protected:
     std::vector<std::string> Payments(const TempFolder& home) const {
         std::vector<std::string> payments = RunSql(
             home.Path("company.db"), boost::replace_first_copy(std::string(kPayments), "?", sampleLast));
+        for (std::string& form :
+             RunSql(home.Path("company.db"),
+                    boost::replace_first_copy(std::string(kFiledForms), "?", sampleForms)))
+            payments.push_back("form " + std::move(form));
         for (std::string& answer : Answers(home)) payments.push_back("answer " + std::move(answer));
         return payments;
     }
@@ -191,6 +204,8 @@ protected:
     TempFolder made;
     /// The last id that the sample company drew.
     std::string sampleLast;
+    /// The last of the sample company's filed forms.
+    std::string sampleForms;
     /// Before any payment.
     std::vector<std::string> unpaid;
 };
