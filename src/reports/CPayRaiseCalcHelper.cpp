@@ -8,6 +8,7 @@
 #include <velquin/reports/ReportDef.h>
 
 #include <algorithm>
+#include <set>
 
 // The data of the pay change report: the queries, and the pipeline that hands each employee's lines to the
 // rate analysis.
@@ -68,6 +69,19 @@ bool CPayRaiseCalcHelper::GeneratePayChangeReportData(DateType32 start, DateType
     calculator->Initialize();
     for (const std::uint32_t employee : calculator->m_employeeIds)
         calculator->LoadEmployeePaycheckData(static_cast<std::int32_t>(employee));
+    // Every line of an employee was compared, so that a raise on the first paycheck of the range is measured
+    // against the rate before it. Only the range's own paychecks are reported.
+    if (!start.IsZero()) {
+        std::set<std::uint32_t> reported;
+        std::erase_if(calculator->m_results, [&](const auto& row) {
+            const DateType32 date = row.second.checkDate;
+            if (date < start || end < date) return true;
+            reported.insert(row.second.txnId);
+            return false;
+        });
+        std::erase_if(calculator->m_includeTxn,
+                      [&](const auto& paycheck) { return !reported.contains(paycheck.first); });
+    }
     return true;
 }
 
@@ -139,11 +153,6 @@ bool CPayRaiseCalcHelper::LoadPayChkDataFromDB(ItemLines& items, std::int32_t em
     query.SetStatement(kEmployee, SelectOp::Equal, std::int64_t{employee});
     query.SetStatement(kPayrollItem, SelectOp::In, m_payItemIdList.c_str());
     query.SetStatement(kTransactionId, SelectOp::Equal, DQE::Paycheck::kTransactionId);
-    // A paycheck belongs to the range of its pay date, whatever period it pays, as for the employees above.
-    if (!m_fromDate.IsZero()) {
-        query.SetStatement(kDate, SelectOp::AtLeast, m_fromDate);
-        query.SetStatement(kDate, SelectOp::AtMost, m_toDate);
-    }
     for (const DQE::FieldId field :
          {DQE::Paycheck::kPeriodBegin, DQE::Paycheck::kPeriodEnd, DQE::Line::kDate})
         query.SetSorting(field, DQE::SortDir::Ascending);

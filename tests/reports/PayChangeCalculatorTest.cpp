@@ -160,23 +160,23 @@ TEST_F(PayChangeCalculator, LeavesOutPeriodsOfNoFrequency) {
                                          " |||", "+20.00|23.00|15.00%|"));
 }
 
+// A raise on the first paycheck of a range is measured against the rate before the range.
 TEST_F(PayChangeCalculator, APaycheckBelongsToTheRangeOfItsPayDate) {
     // Paid on 5 September for the last two weeks of August, as a raise.
     const std::vector<TransPtrType> lines =
         Record({{Day(20, 7), Day(2, 8), {{"hourly", "30.13"}}},
                 {Day(17, 8), Day(30, 8), {{"hourly", "31.03"}}, Day(5, 9)},
                 {Day(31, 8), Day(13, 9), {{"hourly", "31.03"}}}});
-    const std::string baseline = std::string("-|31.03|-|") + kBaseline;
-    EXPECT_THAT(Rows(lines, {Day(1, 7), Day(31, 8)}),
-                ElementsAre(std::string("+-|30.13|-|") + kBaseline, " |||", " |||"));
-    EXPECT_THAT(Rows(lines, {Day(1, 9), Day(31, 12)}),
-                ElementsAre(" |||", "+" + baseline, " 31.03|31.03|0.00%|"));
-    EXPECT_THAT(
-        Rows(lines, {Day(1, 7), Day(31, 12)}),
-        ElementsAre(std::string("+-|30.13|-|") + kBaseline, "+30.13|31.03|2.99%|", " 31.03|31.03|0.00%|"));
+    const std::string baseline = std::string("+-|30.13|-|") + kBaseline;
+    const std::string raise = "+30.13|31.03|2.99%|";
+    EXPECT_THAT(Rows(lines, {Day(1, 7), Day(31, 8)}), ElementsAre(baseline, " |||", " |||"));
+    EXPECT_THAT(Rows(lines, {Day(1, 9), Day(31, 12)}), ElementsAre(" |||", raise, " 31.03|31.03|0.00%|"));
+    EXPECT_THAT(Rows(lines, {Day(5, 9), Day(5, 9)}), ElementsAre(" |||", raise, " |||"));
+    EXPECT_THAT(Rows(lines, {Day(1, 7), Day(31, 12)}), ElementsAre(baseline, raise, " 31.03|31.03|0.00%|"));
 }
 
-// Consecutive windows hold each line once, each in the window of its pay date, as the whole range does.
+// Consecutive windows hold each line once, each in the window of its pay date, and show it as the whole range
+// does.
 TEST_F(PayChangeCalculator, OnRandomPaychecksEachLineHasItsRowInTheMonthOfItsPayDate) {
     std::mt19937 random(20260615);  // NOLINT(cert-msc51-cpp): the same cases every time
     std::vector<Check> checks;
@@ -192,16 +192,20 @@ TEST_F(PayChangeCalculator, OnRandomPaychecksEachLineHasItsRowInTheMonthOfItsPay
     const auto hasRow = [](TransPtrType line) {
         return !CPayRaiseCalcHelper::GetPreviousRate(line).IsEmpty();
     };
-    ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(Day(1, 1), Day(31, 12)));
+    const std::vector<std::string> whole = Rows(lines, {Day(1, 1), Day(31, 12)});
     ASSERT_EQ(std::ranges::count_if(lines, hasRow), lines.size());
 
     std::map<TransPtrType, int> windowsOf;
     for (int month = 1; month <= 12; ++month) {
         const DateRange window{Day(1, month), Day(DaysInMonth(month, 2024), month)};
-        ASSERT_TRUE(CPayRaiseCalcHelper::GeneratePayChangeReportData(window.from, window.to));
-        for (const TransPtrType line : lines) {
-            if (!hasRow(line)) continue;
-            EXPECT_TRUE(DateInRange(TargType(line, TVIEW_PAYCHECK).GetDate(), window)) << line;
+        const std::vector<std::string> rows = Rows(lines, window);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            const TransPtrType line = lines[index];
+            if (!DateInRange(TargType(line, TVIEW_PAYCHECK).GetDate(), window)) {
+                EXPECT_EQ(rows[index], " |||") << line;
+                continue;
+            }
+            EXPECT_EQ(rows[index], whole[index]) << line;
             ++windowsOf[line];
         }
     }
