@@ -60,7 +60,8 @@ void StateRetirementCalcHelper::GetAllActiveEmployeeName() {
         m_employeeTexts[row.GetInt(0)] = {row.GetString(2), row.GetString(1), row.GetString(3)};
 }
 
-// A state may know its programme by two codes; of each, the first item counts.
+// A state may know its programme by two codes, and a company may have replaced the item of a code by a new
+// one: every item of every code counts, hidden or not, since the old one still carries what was saved on it.
 void StateRetirementCalcHelper::FindStatePayrollItems(ReportType report) {
     m_foundPayItem = false;
     LoadStateCodes(report);
@@ -72,7 +73,7 @@ void StateRetirementCalcHelper::FindStatePayrollItems(ReportType report) {
         query.SetStatement(DQE::ListElement::kStateCode, SelectOp::EqualIgnoringCase, code);
         if (query.DoQuery().Failed() || !query.First()) continue;
         m_foundPayItem = true;
-        m_payItems.insert(query.First()->GetInt(0));
+        for (const DQE::IDBResultSetRow& row : query.Rows()) m_payItems.insert(row.GetInt(0));
     }
 }
 
@@ -135,9 +136,8 @@ Util::TString StateRetirementCalcHelper::GetAccountNum(TransPtrType key) const {
 BalType StateRetirementCalcHelper::GetPayrollItemAmount(TransPtrType key) const {
     const auto total = m_totals.find(key);
     if (total == m_totals.end()) return {};
-    BalType contribution = total->second;
-    contribution.SetPositive();
-    return contribution;
+    // Savings are withheld as negative amounts; a refund is positive, and lowers the contribution.
+    return BalNegate(total->second);
 }
 
 bool StateRetirementCalcHelper::isValidTarget(TransPtrType line, TransPtrType key) const {

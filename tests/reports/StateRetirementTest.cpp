@@ -76,13 +76,29 @@ TEST_F(StateRetirement, TotalsWhatEachEmployeeSavedUnderEitherCode) {
     EXPECT_EQ(RowOf(ada), "Ada Moss  164.00") << "Without dates, every day counts";
 }
 
-TEST_F(StateRetirement, OnlyTheFirstItemOfACodeCounts) {
+// An item replaced by a new one of the same code, and hidden, still carries what was saved on it.
+TEST_F(StateRetirement, EveryItemOfACodeCountsHiddenOrNot) {
     const RecordNumber second = AddSavings("CalSavers (second)", "calsav");
     const TransPtrType ada = Pay("2024-05-03"_date, employee, {{calSavers, "-30"_usd}, {second, "-7"_usd}});
+    Pay("2024-05-17"_date, employee, {{second, "-8"_usd}});
+    CPayItem old(calSavers);
+    old.SetIsHidden(true);
+    standin::SaveOrThrow(old);
 
     ASSERT_TRUE(
         StateReportFactory::GenerateStateRetirementReport("2024-05-01"_date, "2024-05-31"_date, kCalifornia));
-    EXPECT_EQ(RowOf(ada), "Ada Moss  30.00");
+    EXPECT_EQ(RowOf(ada), "Ada Moss  45.00");
+}
+
+TEST_F(StateRetirement, ARefundLowersTheContribution) {
+    const TransPtrType ada = Pay("2024-05-03"_date, employee, {{calSavers, "-30"_usd}});
+    Pay("2024-05-17"_date, employee, {{calSavers, "80"_usd}});
+    const TransPtrType bo = Pay("2024-05-17"_date, other, {{calSavers, "25"_usd}});
+
+    ASSERT_TRUE(
+        StateReportFactory::GenerateStateRetirementReport("2024-05-01"_date, "2024-05-31"_date, kCalifornia));
+    EXPECT_EQ(RowOf(ada), "Ada Moss  -50.00");
+    EXPECT_EQ(RowOf(bo), "Bo Lind E-2 -25.00");
 }
 
 TEST_F(StateRetirement, APaycheckCountsInTheRangeOfItsDateWhateverPeriodItPays) {
