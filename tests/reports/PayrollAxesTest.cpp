@@ -175,4 +175,17 @@ TEST_F(PayrollAxes, ItemsByNameCanDoWithoutTheRowForNoName) {
     EXPECT_EQ(zoom(0), "0.00");
 }
 
+// A line charged to a job carries the job's name; its wages are still the employee's.
+TEST_F(PayrollAxes, TheWagesOfAPaycheckAreItsEmployeesWhateverJobTheyAreChargedTo) {
+    const RecordNumber job =
+        standin::AddElement<CName>("Library Annex", {.type = NameType::Customer}).GetRecNum();
+    standin::Paycheck paycheck = MakePaycheck("2024-05-31"_date, {{salary, "1000"_usd}});
+    paycheck.lines.push_back({.item = hourly, .amount = "240"_usd, .quantity = "8"_usd, .job = job});
+    standin::Record(paycheck);
+
+    EXPECT_THAT(RowTexts(RunReport(ReportType::PayrollDetailReview, kMay), {"Row", "Amount"}),
+                testing::AllOf(testing::Contains(" Total Hourly|440.00"),
+                               testing::Not(testing::Contains("Library Annex|"))));
+}
+
 }  // namespace

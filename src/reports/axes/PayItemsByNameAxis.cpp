@@ -51,7 +51,10 @@ bool CreateYtdEmpPItemAxis(NodeTreeTag* tree, const AxisDefTag* request) {
 }
 
 NodeIndex FindTxInYtdEmpPItemAxis(NodeTreeTag* tree, NodeIndex /*start*/, const TargType* line) {
-    return tree->lookup.Get(line->GetPayItem().GetRecNum(), line->GetNonEmptyName().GetRecNum());
+    // A paycheck line charged to a job carries the job's name, but its wages are the employee's.
+    const CName name =
+        kPaycheckViews.Has(line->GetViewType()) ? line->GetTransactionName() : line->GetNonEmptyName();
+    return tree->lookup.Get(line->GetPayItem().GetRecNum(), name.GetRecNum());
 }
 
 bool SetQZYtdEmpPItemAxis(TCritEditTag* criteria, const NodeTreeTag* tree, NodeIndex index) {
