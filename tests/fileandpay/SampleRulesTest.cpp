@@ -8,11 +8,18 @@
 #include <tamsel/fileandpay/FormAdapters.h>
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 
+#include <standin/base/ClockControl.h>
+
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using RequestType = FileAndPayPaymentPeriodRequestType::PaymentPeriodRequestTypeEnum;
 using UserFrequency = FileAndPayUserFrequencyType::UserFrequencyTypeEnum;
@@ -177,6 +184,10 @@ TEST_F(SampleRulesTest, TheAgenciesSchedulesGiveTheirPeriodsAndDueDates) {
          "2024-03-29",
          {"2024-03-27"_date, "2024-03-29"_date, "2024-04-03"_date}},
         {"CA-UI", "", "2024-01-10", {"2024-01-01"_date, "2024-03-31"_date, "2024-04-30"_date}},
+        // In a November that begins on a Friday, the day after Thanksgiving is the 29th, not the fourth
+        // Friday.
+        {"CA-PIT", "CA-SEMIWEEKLY", "2024-11-19", {"2024-11-16"_date, "2024-11-19"_date, "2024-11-22"_date}},
+        {"CA-PIT", "CA-SEMIWEEKLY", "2024-11-26", {"2024-11-23"_date, "2024-11-26"_date, "2024-12-03"_date}},
     };
     for (const RulesCase& each : cases) {
         const IPaymentPeriod2Adapter period = Ask(RulesRequest(
@@ -185,6 +196,78 @@ TEST_F(SampleRulesTest, TheAgenciesSchedulesGiveTheirPeriodsAndDueDates) {
         EXPECT_EQ(PreferredDates(period), Dates()) << each.templateId << " " << each.accrual;
         EXPECT_EQ(period.GetRequestType(), RequestType::Rules);
         EXPECT_NE(period.GetRulesDueDateDateTime(), 0U);
+    }
+}
+
+// The holidays of each group, worked out here from what each one is, as a calendar would give them.
+std::vector<std::string> HolidaysOf(const std::string& group, int year) {
+    using namespace std::chrono;
+    const auto yearOf = std::chrono::year(year);
+    const auto on = [&](unsigned month, unsigned day) { return sys_days(yearOf / month / day); };
+    const auto nth = [&](unsigned month, weekday day, unsigned count) {
+        return sys_days(yearOf / month / day[count]);
+    };
+    const auto last = [&](unsigned month, weekday day) {
+        return sys_days(yearOf / month / day[std::chrono::last]);
+    };
+    struct Day {
+        sys_days day;
+        const char* name;
+        bool keptOnFriday = true;
+    };
+    std::vector<Day> days{{on(1, 1), "New Year's Day"},   {last(5, Monday), "Memorial Day"},
+                          {on(7, 4), "Independence Day"}, {nth(9, Monday, 1), "Labor Day"},
+                          {on(11, 11), "Veterans Day"},   {nth(11, Thursday, 4), "Thanksgiving Day"},
+                          {on(12, 25), "Christmas Day"}};
+    if (group == "FED") {
+        if ((year - 1965) % 4 == 0) days.push_back({on(1, 20), "Inauguration Day", false});
+        days.push_back({nth(1, Monday, 3), "Birthday of Martin Luther King, Jr."});
+        days.push_back({nth(2, Monday, 3), "Washington's Birthday"});
+        if (year >= 2005) days.push_back({on(4, 16), "District of Columbia Emancipation Day"});
+        if (year >= 2021) days.push_back({on(6, 19), "Juneteenth National Independence Day"});
+        days.push_back({nth(10, Monday, 2), "Columbus Day"});
+    } else {
+        days.push_back({nth(1, Monday, 3), "Martin Luther King, Jr. Day"});
+        days.push_back({on(2, 12), "Lincoln Day"});
+        days.push_back({nth(2, Monday, 3), "Presidents' Day"});
+        days.push_back({on(3, 31), "Cesar Chavez Day"});
+        days.push_back({nth(11, Thursday, 4) + std::chrono::days(1), "Day after Thanksgiving"});
+    }
+    std::vector<std::pair<sys_days, std::string>> kept;
+    for (const auto& [day, name, keptOnFriday] : days) {
+        const weekday weekday(day);
+        if (weekday == Saturday && !keptOnFriday) continue;
+        kept.emplace_back(weekday == Saturday ? day - std::chrono::days(1)
+                          : weekday == Sunday ? day + std::chrono::days(1)
+                                              : day,
+                          name);
+    }
+    std::ranges::sort(kept);
+    std::vector<std::string> texts;
+    for (const auto& [day, name] : kept) {
+        const year_month_day date(day);
+        std::array<char, sizeof "12/31/2050"> text{};
+        std::snprintf(text.data(), text.size(), "%02u/%02u/%04d", unsigned(date.month()),
+                      unsigned(date.day()), int(date.year()));
+        texts.push_back(std::string(text.data()) + " " + name);
+    }
+    return texts;
+}
+
+TEST_F(SampleRulesTest, EveryHolidayFallsOnItsOwnDayFrom1990To2050) {
+    for (const auto& [templateId, group] : {std::pair("FED-941", "FED"), std::pair("CA-PIT", "CA")}) {
+        IRulesPaymentTemplateAdapter payment;
+        ASSERT_EQ(rules.GetPaymentTemplate(templateId, payment), S_OK);
+        for (int year = 1990; year <= 2050; year += 2) {
+            standin::SetClock(CreateDate(1, 1, year));
+            std::vector<std::string> expected = HolidaysOf(group, year);
+            std::ranges::copy(HolidaysOf(group, year + 1), std::back_inserter(expected));
+            std::vector<Util::TString> holidays;
+            ASSERT_EQ(payment.GetHolidayList(holidays), S_OK);
+            std::vector<std::string> texts;
+            for (const Util::TString& holiday : holidays) texts.emplace_back(holiday.View());
+            EXPECT_THAT(texts, ElementsAreArray(expected)) << group << " " << year;
+        }
     }
 }
 
@@ -332,6 +415,8 @@ TEST(SampleRulesReadingTest, AKeyThatNothingReadsOrAValueOfAnotherTypeFailsTheLo
         {"[form-templates.F.FormInfo]\nFormId = \"941\"", "form-templates.F.FormInfo.FormId"},
         {"[holiday-groups]\nFED = [{ name = \"New Year's Day\", month = 1, day = 1, kept-on-monday = true }]",
          "holiday-groups.FED[0].kept-on-monday"},
+        {"[holiday-groups]\nCA = [{ name = \"Day after\", after = \"Thanksgiving\" }]",
+         "holiday-groups.CA[0].after"},
         {"[jurisdictions.CA]\nStateID = 6", "jurisdictions.CA.StateID"},
         {"[[compliance.items]]\nItemType = \"Pick\"", "compliance.items[0].ItemType"},
         {"[payment-templates.T]\n[[payment-templates.T.frequencies]]\nperiod = \"montly\"",

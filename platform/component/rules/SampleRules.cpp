@@ -27,6 +27,7 @@ PeriodKind PeriodNamed(TableReader& entry) {
 
 Holiday ReadHoliday(TableReader& entry) {
     return {.name = entry.Text("name"),
+            .after = entry.Text("after"),
             .month = entry.Number("month"),
             .day = entry.Number("day"),
             .weekday = entry.Number("weekday", -1),
@@ -141,7 +142,19 @@ SampleRules Read(TableReader& rules) {
     sample.agencies = rules.EachNamed("agencies", ValidEntry(&Record<IAgency>::AgencyID, "AgencyID"));
     sample.holidayGroups = rules.Nested("holiday-groups", [](TableReader& groups) {
         std::map<std::string, HolidayGroup> all;
-        for (const std::string& id : groups.Keys()) all.emplace(id, groups.Each(id, ReadHoliday));
+        for (const std::string& id : groups.Keys()) {
+            HolidayGroup group = groups.Each(id, ReadHoliday);
+            for (std::size_t index = 0; index < group.size(); ++index) {
+                const std::string& after = group[index].after;
+                const bool found = std::ranges::any_of(
+                    group, [&](const Holiday& other) { return other.name == after && other.after.empty(); });
+                if (!after.empty() && !found)
+                    throw std::logic_error("The sample rules' holiday-groups." + id + "[" +
+                                           std::to_string(index) +
+                                           "].after names no holiday of its own day in the group");
+            }
+            all.emplace(id, std::move(group));
+        }
         return all;
     });
     sample.paymentReasons = rules.EachNamed(

@@ -15,9 +15,12 @@ namespace standin::rules {
 
 using Texts = std::vector<std::string>;
 
-/// A day of a month, or its `nth` `weekday` (-1 for the last).
+/// A day of a month, or its `nth` `weekday` (-1 for the last), or the day after another holiday of its group.
 struct Holiday {
     std::string name;
+    /// The name of the holiday of the group whose next day this is, as the day after Thanksgiving; empty when
+    /// the holiday is a day of its own.
+    std::string after;
     int month = 0;
     int day = 0;
     int weekday = -1;

@@ -6,8 +6,13 @@
 namespace standin::rules {
 namespace {
 
-/// The day of a month on which a holiday falls in a year, before it is moved off a weekend.
-DateType32 DayOf(const Holiday& holiday, int year) {
+/// The day of a month on which a holiday falls in a year, before it is moved off a weekend. The day after
+/// another holiday is the day after that one's own day.
+DateType32 DayOf(const Holiday& holiday, int year, const HolidayGroup& group) {
+    if (!holiday.after.empty()) {
+        const auto before = std::ranges::find(group, holiday.after, &Holiday::name);
+        return DateAdd(DayOf(*before, year, group), 1);
+    }
     if (holiday.weekday < 0) return CreateDate(holiday.day, holiday.month, year);
     if (holiday.nth < 0) {
         const DateType32 last = CreateDate(DaysInMonth(holiday.month, year), holiday.month, year);
@@ -99,7 +104,7 @@ std::vector<std::pair<DateType32, std::string>> BusinessCalendar::HolidaysOf(int
     if (!m_holidays) return days;
     for (const Holiday& holiday : *m_holidays)
         if (KeptIn(holiday, year))
-            if (const std::optional<DateType32> kept = Kept(holiday, DayOf(holiday, year)))
+            if (const std::optional<DateType32> kept = Kept(holiday, DayOf(holiday, year, *m_holidays)))
                 days.emplace_back(*kept, holiday.name);
     std::ranges::sort(days);
     return days;
