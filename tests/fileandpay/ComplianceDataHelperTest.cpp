@@ -117,9 +117,42 @@ TEST_F(ComplianceDataHelperTest, AnExportedDomainThatLacksASettingMakesTheWholeI
     EXPECT_TRUE(valid);
 }
 
+// A domain for which the employee has no group at all is judged by the states where they live and work.
+TEST_F(ComplianceDataHelperTest, AnExportedDomainWithoutAGroupIsMissingWhereTheEmployeeLivesOrWorks) {
+    const CPayrollEmployee elsewhere = standin::AddElement<CPayrollEmployee>(
+        "Lee Park", {.type = NameType::Employee, .stateLived = StateType::NY, .stateWorked = StateType::NY});
+    const VelComplianceItemSettingGroup savings = Group(
+        "CALSAVERS", "CA", {Setting("ParticipationStatus", "ENROLLED"), Setting("ContributionRate", "5")});
+    struct Case {
+        const char* name;
+        const CPayrollEmployee& employee;
+        std::vector<VelComplianceItemSettingGroup> groups;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"without the notice's group", employee, {savings}, false},
+        {"without any group", employee, {}, false},
+        {"with every group",
+         employee,
+         {savings, Group("CA-PAY-NOTICE", "CA", {Setting("NoticeGiven", "01/02/2024")})},
+         true},
+        {"of another state, without any group", elsewhere, {}, true},
+    };
+    for (auto [name, person, groups, expected] : cases) {
+        SCOPED_TRACE(name);
+        valid = !expected;
+        EXPECT_EQ(ComplianceDataHelper::Validate(groups, valid, person, false), S_OK);
+        EXPECT_EQ(valid, expected);
+    }
+    EXPECT_THAT(log.Texts(), testing::Contains(testing::HasSubstr("domain <CA-PAY-NOTICE>, jurisdiction <>, "
+                                                                  "StateLived <CA>, StateWorked<CA>: Name: "
+                                                                  "<NoticeGiven>\n")));
+}
+
 TEST_F(ComplianceDataHelperTest, AFailedCheckIsNotHiddenByALaterOne) {
     // The rules know no such jurisdiction, so the first domain's check fails; the second's succeeds.
-    std::vector<VelComplianceItemSettingGroup> groups = {Group("CALSAVERS", "XX", {})};
+    std::vector<VelComplianceItemSettingGroup> groups = {
+        Group("CALSAVERS", "XX", {}), Group("CA-PAY-NOTICE", "CA", {Setting("NoticeGiven", "01/02/2024")})};
     valid = true;
     EXPECT_EQ(ComplianceDataHelper::Validate(groups, valid, employee, false), E_INVALIDARG);
     EXPECT_FALSE(valid);

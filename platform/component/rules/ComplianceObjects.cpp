@@ -86,18 +86,24 @@ Record<IComplianceValidationResult> Judge(const Record<IComplianceItemSetting>& 
     return result;
 }
 
-/// The required items of a domain and jurisdiction that concern where the employee lives or works. No
-/// jurisdiction asks for nothing.
+/// The required items of a domain that concern where the employee lives or works, in the group's
+/// jurisdiction. A group that names no jurisdiction is judged by the employee's states: the group of a domain
+/// that the employee has no settings for names none.
 Texts Missing(const Record<IComplianceEmpMetaData>& employee) {
+    const auto concerns = [&](const std::string& jurisdiction) {
+        const std::string& state = Find(TheSampleRules().jurisdictions, jurisdiction).StateID;
+        return employee.StateLive == state || employee.StateWork == state;
+    };
+    if (!employee.JurisdictionID.empty() && !concerns(employee.JurisdictionID)) return {};
     Texts missing;
-    if (employee.JurisdictionID.empty()) return missing;
-    const std::string& state = Find(TheSampleRules().jurisdictions, employee.JurisdictionID).StateID;
-    const bool concerns = employee.StateLive == state || employee.StateWork == state;
-    for (const ComplianceItem& item : Items())
-        if (concerns && item.required && item.record.DomainID == employee.DomainID &&
-            item.record.JurisdictionID == employee.JurisdictionID &&
+    for (const ComplianceItem& item : Items()) {
+        const std::string& jurisdiction = item.record.JurisdictionID;
+        const bool ofTheGroup = employee.JurisdictionID.empty() ? concerns(jurisdiction)
+                                                                : jurisdiction == employee.JurisdictionID;
+        if (ofTheGroup && item.required && item.record.DomainID == employee.DomainID &&
             std::ranges::count(employee.Names, item.record.ItemName) == 0)
             missing.push_back(item.record.ItemName);
+    }
     return missing;
 }
 
