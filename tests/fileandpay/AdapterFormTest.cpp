@@ -232,18 +232,22 @@ TEST_F(AdapterFormTest, TheComponentWritesACountStraightIntoTheCallersNumber) {
     EXPECT_EQ(count, 7);
 }
 
-TEST_F(AdapterFormTest, ARequestIsWrittenBeforeTheCallWhichGoesOnIfThatFails) {
+TEST_F(AdapterFormTest, ARequestIsWrittenWholeBeforeTheCallOrNotSentAtAll) {
     IPaymentRulesInfo4Adapter rules;
     IPaymentPeriodRequestAdapter request;
     request.SetAccrualDate("2024-02-27"_date);
     DateType32 due;
-    faults.Fail("put_UserFrequency");
-
     EXPECT_EQ(rules.GetPaymentDueDate(request, due), S_OK);
     EXPECT_EQ(due, "2024-03-01"_date);
 
+    faults.Fail("put_UserFrequency");
+    request.SetAccrualDate("2024-03-27"_date);
+    EXPECT_EQ(rules.GetPaymentDueDate(request, due), E_FAIL);
+    EXPECT_EQ(due, "2024-03-01"_date);
+
+    EXPECT_EQ(faults.CountOf("raw_GetPaymentDueDate"), 1);
+
     EXPECT_EQ(rules.GetPaymentDueDate(IPaymentPeriodRequestAdapter(nullptr), due), E_POINTER);
-    EXPECT_EQ(faults.CountOf("raw_GetPaymentDueDate"), 2);
     EXPECT_EQ(due, "2024-03-01"_date);
 }
 

@@ -149,6 +149,26 @@ TEST_F(ComplianceDataHelperTest, AnExportedDomainWithoutAGroupIsMissingWhereTheE
                                                                   "<NoticeGiven>\n")));
 }
 
+TEST_F(ComplianceDataHelperTest, ASettingOrAGroupThatCannotBeWrittenWholeIsNotJudged) {
+    ComFaults faults;
+    faults.Fail("put_RulesVersion", E_ACCESSDENIED);
+    VelComplianceItemSetting old = Setting("ParticipationStatus", "ENROLLED", 1);
+    valid = true;
+    EXPECT_EQ(ComplianceDataHelper::Validate("CALSAVERS", "CA", old, valid, false), E_ACCESSDENIED);
+    EXPECT_FALSE(valid);
+
+    faults.Clear();
+    faults.Fail("put_JurisdictionID", E_ACCESSDENIED);
+    std::vector<VelComplianceItemSettingGroup> groups = {
+        Group("CALSAVERS", "CA",
+              {Setting("ParticipationStatus", "ENROLLED"), Setting("ContributionRate", "5")}),
+        Group("CA-PAY-NOTICE", "CA", {})};
+    valid = true;
+    EXPECT_EQ(ComplianceDataHelper::Validate(groups, valid, employee, false), E_ACCESSDENIED);
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(faults.CountOf("raw_GetAnyMissingComplianceSettings"), 0);
+}
+
 TEST_F(ComplianceDataHelperTest, AFailedCheckIsNotHiddenByALaterOne) {
     // The rules know no such jurisdiction, so the first domain's check fails; the second's succeeds.
     std::vector<VelComplianceItemSettingGroup> groups = {

@@ -1,6 +1,7 @@
 // The stand-in component's periods and due dates, asked through the library's adapters as the liability
 // model asks them.
 
+#include "support/ComFaults.h"
 #include "support/LogCapture.h"
 #include "support/RulesComponent.h"
 #include "support/Values.h"
@@ -292,6 +293,21 @@ TEST_F(SampleRulesTest, TheUsersScheduleComesBesideTheAgencysOrAlone) {
         Ask(UserRequest(RequestType::User, UserFrequency::AfterEachPayroll, 3, "2024-06-03"_date));
     EXPECT_EQ(PreferredDates(user), (Dates{"2024-06-03"_date, "2024-06-03"_date, "2024-06-06"_date}));
     EXPECT_EQ(RulesDates(user), Dates());
+}
+
+TEST_F(SampleRulesTest, ARequestThatCannotBeWrittenWholeIsNotSent) {
+    for (const RequestType type : {RequestType::User, RequestType::RulesAndUser}) {
+        for (const char* refused :
+             {"put_UserScheduleNum", "put_DateRollingPreference", "put_UserFrequency"}) {
+            SCOPED_TRACE(refused);
+            ComFaults faults;
+            faults.Fail(refused, E_ACCESSDENIED);
+            const IPaymentPeriod2Adapter period =
+                Ask(UserRequest(type, UserFrequency::Monthly, 10, "2024-05-20"_date), E_ACCESSDENIED);
+            EXPECT_EQ(faults.CountOf("raw_GetPaymentPeriod"), 0);
+            EXPECT_EQ(PreferredDates(period), Dates());
+        }
+    }
 }
 
 TEST_F(SampleRulesTest, AQuestionTheRulesCannotAnswerLeavesThePeriodEmpty) {
