@@ -69,16 +69,16 @@ HRESULT FileAndPayRulesDataSync::SynchronizeFormTemplates() {
     VelPayrollTaxFormTemplateBusinessObject& business =
         VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject();
     std::vector<VelPayrollTaxFormTemplate> forms;
-    HRESULT result = business.GetCollection(forms);
+    // A read that failed part of the way has checked only some of the templates: the version stays old.
+    RETURN_IF_FAILED(business.GetCollection(forms));
     for (VelPayrollTaxFormTemplate& form : forms) {
-        result = SynchronizeFormTemplate(form);
-        // A template that the rules no longer know is passed over, and the last template's answer stands for
-        // the walk. Any other failure, such as a repair that was not saved, ends it and keeps the version
-        // old.
+        const HRESULT result = SynchronizeFormTemplate(form);
+        // A template that the rules no longer know is passed over, wherever it stands. Any other failure,
+        // such as a repair that was not saved, ends the walk and keeps the version old.
         if (FAILED(result) && SUCCEEDED(business.ValidateFormTemplateRulesId(form.GetFormTemplateRulesId())))
             return result;
     }
-    return result;
+    return S_OK;
 }
 
 HRESULT FileAndPayRulesDataSync::SynchronizeFormTemplate(VelPayrollTaxFormTemplate& form) {

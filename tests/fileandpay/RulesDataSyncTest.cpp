@@ -105,16 +105,38 @@ TEST_F(RulesDataSyncTest, AnItemThatAnotherUserHoldsLeavesTheVersionOld) {
     EXPECT_EQ(log.Lines().front().context.source, std::string_view("fileandpayrulesdatasync"));
 }
 
-TEST_F(RulesDataSyncTest, OnlyTheLastTaxFormCountsSoThatAnObsoleteOneBlocksNothing) {
-    Sql("UPDATE preferences SET rules_version = 'old';"
-        "UPDATE payroll_tax_form_template SET rules_form_template_id = 'FED-OLD' WHERE tax_form_template_id "
-        "= 1;");
-    EXPECT_EQ(Synchronize(), S_OK);
-    EXPECT_EQ(StoredVersion(), standin::SampleRulesVersion());
+// Federal unemployment's form has a frequency that the rules do not know, and another form is obsolete.
+TEST_F(RulesDataSyncTest, AnObsoleteTaxFormIsPassedOverWhereverItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"first",
+         "UPDATE payroll_tax_form_template SET rules_form_template_id = 'FED-OLD' WHERE "
+         "tax_form_template_id = 1"},
+        {"last", "INSERT INTO payroll_tax_form_template (rules_form_template_id) VALUES ('FED-GONE')"},
+    };
+    for (const auto& [where, obsolete] : cases) {
+        SCOPED_TRACE(where);
+        Sql(std::string("UPDATE preferences SET rules_version = 'old';"
+                        "UPDATE payroll_tax_form_template SET rules_frequency_id = 'WEEKLY' WHERE "
+                        "rules_form_template_id = 'FED-940';") +
+            obsolete);
+        EXPECT_EQ(Synchronize(), S_OK);
+        EXPECT_EQ(StoredVersion(), standin::SampleRulesVersion());
+        EXPECT_THAT(Sql("SELECT rules_frequency_id FROM payroll_tax_form_template WHERE "
+                        "rules_form_template_id = 'FED-940'"),
+                    ElementsAre(""));
+    }
+}
 
+TEST_F(RulesDataSyncTest, TaxFormsThatCannotAllBeReadLeaveTheVersionOld) {
+    // The third row cannot be read; the two before it are sound.
     Sql("UPDATE preferences SET rules_version = 'old';"
-        "INSERT INTO payroll_tax_form_template (rules_form_template_id) VALUES ('FED-GONE');");
-    EXPECT_EQ(Synchronize(), E_INVALIDARG);
+        "ALTER TABLE payroll_tax_form_template RENAME TO stored;"
+        "CREATE VIEW payroll_tax_form_template AS SELECT tax_form_template_id, rules_form_template_id, "
+        "rules_submit_method_id, CASE WHEN tax_form_template_id = 3 THEN json('{') ELSE rules_frequency_id "
+        "END "
+        "AS rules_frequency_id FROM stored;");
+
+    EXPECT_TRUE(FAILED(Synchronize()));
     EXPECT_EQ(StoredVersion(), "old");
 }
 

@@ -31,7 +31,8 @@ public:
 protected:
     FileAndPayRulesDataSync();
 
-    /// Answers the last template's result: an obsolete form must not hold up every later synchronisation.
+    /// Passes over a template that the rules no longer know, wherever it stands: an obsolete form must not
+    /// hold up every later synchronisation. A list that cannot be read whole fails.
     virtual HRESULT SynchronizeFormTemplates();
     virtual HRESULT SynchronizeFormTemplate(VelPayrollTaxFormTemplate& form);
     virtual HRESULT SynchronizePaymentTemplates();
