@@ -3,11 +3,24 @@
 #include "app/Errors.h"
 #include "app/WholeNumber.h"
 
+#include <string_view>
+
 namespace velhost {
 namespace {
 
 UsageError WrongForm(const std::string& name, const std::string& text, const char* form) {
     return UsageError(name + ": '" + text + "' is not " + form);
+}
+
+/// Four digits of the year, two of the month and two of the day: "26-01-01" is no year 26.
+bool IsInFull(std::string_view text) {
+    constexpr std::string_view kForm = "YYYY-MM-DD";
+    if (text.size() != kForm.size()) return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool fits = kForm[at] == '-' ? text[at] == '-' : text[at] >= '0' && text[at] <= '9';
+        if (!fits) return false;
+    }
+    return true;
 }
 
 template <class Value>
@@ -39,7 +52,7 @@ std::optional<int> Arguments::Number(const std::string& name) const { return Fir
 std::optional<DateType32> Arguments::Date(const std::string& name) const {
     const auto text = Text(name);
     if (!text) return std::nullopt;
-    const auto date = StringToDate(*text, DateFormat::Iso);
+    const auto date = IsInFull(*text) ? StringToDate(*text, DateFormat::Iso) : std::nullopt;
     if (!date) throw WrongForm(name, *text, "a date of the form YYYY-MM-DD");
     return date;
 }

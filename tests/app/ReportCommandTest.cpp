@@ -65,4 +65,30 @@ TEST_F(ReportCommand, RefusesInOneLine) {
     }
 }
 
+TEST_F(ReportCommand, ADateIsYearMonthAndDayInFull) {
+    for (const char* date : {"26-01-01", "1-1-1", "2024-5-17", "02024-05-17", "2024-05-17 ", "2024/05/17"}) {
+        const ProcessResult result = Velhost({"report", "104", "--from", date});
+        EXPECT_EQ(result.exitCode, 2) << date;
+        EXPECT_EQ(result.err,
+                  std::string("velhost: --from: '") + date + "' is not a date of the form YYYY-MM-DD\n");
+    }
+    EXPECT_EQ(Velhost({"report", "104", "--from", "0001-01-01"}).exitCode, 0);
+}
+
+// The rates of a pay change row have one form in each column: in CSV, without thousands separators.
+TEST_F(ReportCommand, PrintsEveryFigureOfACsvRowInOneForm) {
+    standin::OpenCompanyFile(home.Path("company.db"));
+    for (const auto& [date, pay] :
+         {std::pair("2024-05-31"_date, "21000"_usd), std::pair("2024-06-14"_date, "1500"_usd)}) {
+        standin::Paycheck paycheck = MakePaycheck(date, {{.item = salary, .amount = pay, .rate = pay}});
+        standin::Record(paycheck);
+    }
+    standin::CloseCompanyFile();
+
+    const std::string csv =
+        Velhost({"--csv", "report", "424", "--from", "2024-05-18", "--to", "2024-06-30"}).out;
+    EXPECT_THAT(csv, HasSubstr(",546000.00,-,"));
+    EXPECT_THAT(csv, HasSubstr(",546000.00,39000.00,-92.86%,"));
+}
+
 }  // namespace
