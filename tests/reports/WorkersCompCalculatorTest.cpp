@@ -69,6 +69,30 @@ TEST_F(WorkersCompCalculator, AMonthAcrossARateChangeWithAndWithoutTheOvertimePr
                             "Total|2,300.00|0.00|2,300.00||253.00|0.90|227.70"));
 }
 
+// A factor that changes inside a period of one rate splits its row too, so that each row has one factor.
+TEST_F(WorkersCompCalculator, ARowHasOneFactor) {
+    ASSERT_TRUE(manager.SaveModFactor("2024-01-01"_date, "0.9"_usd).Succeeded());
+    ASSERT_TRUE(manager.SaveModFactor("2024-05-20"_date, "1.1"_usd).Succeeded());
+    ASSERT_TRUE(manager.SetExcludeOvertimePremium(true).Succeeded());
+    PayTheMonth();
+    RecordPaycheck("2024-05-17"_date,
+                   {{.item = hourly, .amount = "500"_usd, .workersCompCode = carpentry.GetRecNum()},
+                    {withholding, "-50"_usd}});
+
+    // By employee, the code's figures are on the total row of each period.
+    for (const auto& [report, prefix] : {std::pair(ReportType::WorkersCompSummary, "5403 ("),
+                                         std::pair(ReportType::WorkersCompByEmployee, "Total 5403 (")}) {
+        std::vector<std::string> codes;
+        for (const std::string& row : RowTexts(RunReport(report, kMay), kFigures))
+            if (row.starts_with(prefix)) codes.push_back(row.substr(row.find('(')));
+        EXPECT_THAT(codes,
+                    ElementsAre("(05/01/2024 - 05/14/2024)|1,150.00|50.00|1,100.00|10.00|110.00|0.90|99.00",
+                                "(05/15/2024 - 05/19/2024)|500.00|0.00|500.00|12.00|60.00|0.90|54.00",
+                                "(05/20/2024 - 05/31/2024)|1,150.00|50.00|1,100.00|12.00|132.00|1.10|145.20"))
+            << prefix;
+    }
+}
+
 TEST_F(WorkersCompCalculator, OneCalculatorServesTheOpenReports) {
     const ReportDefTag detail{.type = ReportType::WorkersCompDetail};
     const ReportDefTag list{.type = ReportType::WorkersCompList};

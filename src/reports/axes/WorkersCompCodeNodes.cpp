@@ -1,6 +1,7 @@
 #include "reports/axes/WorkersCompCodeNodes.h"
 
 #include <velquin/company/EdListViewIter.h>
+#include <velquin/payroll/WorkersCompManager.h>
 
 #include <algorithm>
 
@@ -28,6 +29,23 @@ std::vector<DateRange> PeriodsOfOneRate(const CWorkersCompCode& code, DateRange 
     return periods;
 }
 
+/// The company's modification factor applies to every code, so a row of one rate is split where it changes
+/// too.
+std::vector<DateRange> SplitWhereTheFactorChanges(const std::vector<DateRange>& periods) {
+    RateHistory factors;
+    WorkersCompManager::GetInstance()->CopyModFactoryRateHistory(factors);
+    std::vector<DateRange> split;
+    for (DateRange period : periods) {
+        for (const RatePeriod& factor : factors.Periods()) {
+            if (factor.start <= period.from || factor.start > period.to) continue;
+            split.push_back({period.from, DateSub(factor.start, 1)});
+            period.from = factor.start;
+        }
+        split.push_back(period);
+    }
+    return split;
+}
+
 bool Cover(NodeTreeTag* tree, NodeIndex node, DateRange dates) {
     if (node != kNoNode) tree->nodes[node].dates = dates;
     return node != kNoNode;
@@ -38,8 +56,9 @@ bool Cover(NodeTreeTag* tree, NodeIndex node, DateRange dates) {
 std::vector<WorkersCompRow> WorkersCompRows(DateRange range, RateChanges changes) {
     std::vector<WorkersCompRow> rows;
     for (const CWorkersCompCode& code : EdListViewIter<CWorkersCompCode>())
-        for (const DateRange dates :
-             changes == RateChanges::Split ? PeriodsOfOneRate(code, range) : std::vector{range})
+        for (const DateRange dates : changes == RateChanges::Split
+                                         ? SplitWhereTheFactorChanges(PeriodsOfOneRate(code, range))
+                                         : std::vector{range})
             rows.push_back({code, dates});
     return rows;
 }

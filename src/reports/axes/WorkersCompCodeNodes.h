@@ -9,7 +9,8 @@ struct WorkersCompRow {
     DateRange dates;
 };
 
-/// Splitting gives a code a row for each period of the range in which it has one rate.
+/// Splitting gives a code a row for each period of the range in which it has one rate and the company one
+/// modification factor.
 enum class RateChanges { Ignore, Split };
 
 /// In list order.
