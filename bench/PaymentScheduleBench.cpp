@@ -22,6 +22,14 @@ void Calculate(benchmark::State& state) {
     }
 }
 
-BENCHMARK(Calculate)->DenseRange(1, 9);
+constexpr int kSchedules[] = {
+#define SCHEDULE(Name, number, ...) number,
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
+};
+
+BENCHMARK(Calculate)->Apply([](benchmark::internal::Benchmark* calculate) {
+    for (const int schedule : kSchedules) calculate->Arg(schedule);
+});
 
 }  // namespace

@@ -179,14 +179,12 @@ bool Submit(TransPtrType id, bool onceAnswersAreKept) {
     if (formTemplateId.IsEmpty()) {
         result = processor.SubmitPayment(CredentialsFromSettings(processor), payment, response);
     } else {
-        const FormBytes form = FormOf(processor, formTemplateId, *check);
-        IEFPFilingAdapter filing = FilingOf(processor, payment, formTemplateId, form.array.get());
+        const FormFiling filing = FilingOf(processor, payment, formTemplateId, *check);
         IEFPPaymentAndFilingAdapter together;
         together.SetPayment(payment);
-        together.SetFiling(filing);
+        together.SetFiling(filing.Filing());
         result = processor.SubmitPaymentAndFiling(CredentialsFromSettings(processor), together.GetPayment(),
                                                   together.GetFiling(), response);
-        filing.SetForm(nullptr);
     }
     if (FAILED(result))
         throw Failure("the e-payment to " + std::string(check->GetPayee().GetName().c_str()) +

@@ -139,8 +139,10 @@ IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, TransPt
     return payment;
 }
 
-FormBytes FormOf(const IEFPTransactionProcessorAdapter& processor, const Util::TString& formTemplateId,
-                 const CLiabilityCheck& check) {
+namespace {
+
+SafeArrayPtr FormOf(const IEFPTransactionProcessorAdapter& processor, const Util::TString& formTemplateId,
+                    const CLiabilityCheck& check) {
     const Util::TString text = Util::FormatString(
         "<form template=\"%s\" begin=\"%s\" end=\"%s\" amount=\"%s\"/>", formTemplateId.c_str(),
         DateToString(check.GetAccrualBeginDate(), YearFormat::Long).c_str(),
@@ -148,11 +150,18 @@ FormBytes FormOf(const IEFPTransactionProcessorAdapter& processor, const Util::T
         Money2Str(BalNegate(check.GetAmount())).c_str());
     SAFEARRAY* array = nullptr;
     processor.CreateSafeArrayFromCharArray(array, text.c_str(), text.Length());
-    return {std::unique_ptr<SAFEARRAY, FormBytes::Destroy>(array)};
+    return SafeArrayPtr(array);
 }
 
-IEFPFilingAdapter FilingOf(IEFPTransactionProcessorAdapter& processor, const IEFPPaymentAdapter& payment,
-                           const Util::TString& formTemplateId, SAFEARRAY* form) {
+}  // namespace
+
+FormFiling::FormFiling(const IEFPFilingAdapter& filing, SafeArrayPtr form)
+    : m_form(std::move(form)), m_filing(filing) {
+    m_filing.SetForm(m_form.get());
+}
+
+FormFiling FilingOf(IEFPTransactionProcessorAdapter& processor, const IEFPPaymentAdapter& payment,
+                    const Util::TString& formTemplateId, const CLiabilityCheck& check) {
     IEFPFilingAdapter filing;
     processor.CreateEFPFiling(filing);
     filing.SetAgencyCode(payment.GetAgencyCode());
@@ -162,8 +171,7 @@ IEFPFilingAdapter FilingOf(IEFPTransactionProcessorAdapter& processor, const IEF
     filing.SetTransactionId(payment.GetTransactionId());
     filing.SetFilingPeriodStart(payment.GetFilingPeriodStart());
     filing.SetFilingPeriodEnd(payment.GetFilingPeriodEnd());
-    filing.SetForm(form);
-    return filing;
+    return FormFiling(filing, FormOf(processor, formTemplateId, check));
 }
 
 }  // namespace gateway

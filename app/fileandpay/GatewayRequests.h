@@ -25,19 +25,29 @@ Util::TString FormSentWith(const CPaymentTemplate& payment);
 IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, TransPtrType id,
                              const CLiabilityCheck& check);
 
-/// The host's copy of the form that a payment goes with: which form, for which period, and what is paid.
-/// The array is the host's, and is destroyed after the call.
-struct FormBytes {
-    struct Destroy {
-        void operator()(SAFEARRAY* array) const { SafeArrayDestroy(array); }
-    };
-    std::unique_ptr<SAFEARRAY, Destroy> array;
+/// Owns a SAFEARRAY, as _com_ptr_t owns an interface.
+struct SafeArrayDestroyer {
+    void operator()(SAFEARRAY* array) const { SafeArrayDestroy(array); }
+};
+using SafeArrayPtr = std::unique_ptr<SAFEARRAY, SafeArrayDestroyer>;
+
+/// The filing of the form that a payment goes with, and the host's copy of that form: which form, for which
+/// period, and what is paid. The filing points at the array without owning it (the component keeps a copy of
+/// its own when the filing is sent), so the two go together, the filing first.
+class FormFiling {
+public:
+    FormFiling(const IEFPFilingAdapter& filing, SafeArrayPtr form);
+    FormFiling(const FormFiling&) = delete;
+    FormFiling& operator=(const FormFiling&) = delete;
+
+    const IEFPFilingAdapter& Filing() const { return m_filing; }
+
+private:
+    SafeArrayPtr m_form;
+    IEFPFilingAdapter m_filing;
 };
 
-FormBytes FormOf(const IEFPTransactionProcessorAdapter& processor, const Util::TString& formTemplateId,
-                 const CLiabilityCheck& check);
-
-IEFPFilingAdapter FilingOf(IEFPTransactionProcessorAdapter& processor, const IEFPPaymentAdapter& payment,
-                           const Util::TString& formTemplateId, SAFEARRAY* form);
+FormFiling FilingOf(IEFPTransactionProcessorAdapter& processor, const IEFPPaymentAdapter& payment,
+                    const Util::TString& formTemplateId, const CLiabilityCheck& check);
 
 }  // namespace velhost::gateway

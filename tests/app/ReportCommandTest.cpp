@@ -1,7 +1,10 @@
 #include "support/PayrollTest.h"
 #include "support/Process.h"
+#include "support/Reports.h"
 
 #include <standin/company/CompanyFile.h>
+
+#include <sstream>
 
 namespace {
 
@@ -23,7 +26,11 @@ protected:
 
 TEST_F(ReportCommand, ListsEveryReportIdFirst) {
     const std::string list = Velhost({"report"}).out;
-    EXPECT_EQ(std::ranges::count(list, '\n'), 72);
+    std::vector<ReportType> listed;
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);)
+        listed.push_back(static_cast<ReportType>(std::stoi(line)));
+    EXPECT_THAT(listed, testing::ElementsAreArray(TitledReports()));
     EXPECT_THAT(list, StartsWith("104  Payroll Summary\n"));
     EXPECT_THAT(list, HasSubstr("\n427  California Retirement Savings\n"));
 }

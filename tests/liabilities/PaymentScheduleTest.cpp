@@ -9,9 +9,18 @@ using enum PaymentScheduleType;
 
 namespace {
 
-constexpr PaymentScheduleType kSchedules[] = {FedQuarterly,  FedMonthly,   FedSemiWeekly,
-                                              FedNextDay,    CustomAnnual, CustomQuarterly,
-                                              CustomMonthly, CustomWeekly, FedAnnual};
+constexpr PaymentScheduleType kSchedules[] = {
+#define SCHEDULE(Name, ...) Name,
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
+};
+
+/// A federal schedule moves a due date off the weekend, and says so in its name.
+bool IsFederal(PaymentScheduleType type) {
+    Util::TString name;
+    NameForPaymentScheduleType(name, type);
+    return name.View().starts_with("Federal ");
+}
 
 PaymentSchedule& Calculated(PaymentScheduleType type, DateType32 date, int day, int month) {
     PaymentSchedule& schedule = *PaymentScheduleFactory().Create(type);
@@ -62,7 +71,7 @@ TEST(PaymentSchedule, GivesThePeriodAndItsDueDate) {
 
 TEST(PaymentSchedule, PeriodsTileTheDecadesAndFallDueAfterTheyEnd) {
     for (const PaymentScheduleType type : kSchedules) {
-        const bool federal = type <= FedNextDay || type == FedAnnual;
+        const bool federal = IsFederal(type);
         DateType32 start, end, due;
         for (DateType32 day = "1990-01-01"_date; day.GetYear() < 2050; day = DateAdd(day, 1)) {
             const PaymentSchedule& schedule = Calculated(type, day, 31, 2);
@@ -95,7 +104,7 @@ TEST(PaymentScheduleFactory, KeepsOneScheduleOfEachTypeUntilDeleted) {
 TEST(PaymentScheduleType, AnUnknownTypeLeavesTheNameAlone) {
     Util::TString name;
     NameForPaymentScheduleType(name, FedSemiWeekly);
-    NameForPaymentScheduleType(name, static_cast<PaymentScheduleType>(11));
+    NameForPaymentScheduleType(name, static_cast<PaymentScheduleType>(-1));
     EXPECT_EQ(name, "Federal Semiweekly");
 }
 

@@ -1,4 +1,5 @@
 #include "support/CompanyTest.h"
+#include "support/Reports.h"
 
 #include <tamsel/reports.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 using DDM::ReportKeyTag;
+using testing::ElementsAreArray;
 using testing::SizeIs;
 using Registration = CompanyTest;
 
@@ -19,16 +21,22 @@ const DDM::ReportDefinitionTemplate& TemplateOf(ReportType type) {
 }
 
 TEST_F(Registration, HasEveryAxisReportAndTemplateOnceHoweverOftenItRuns) {
+    // The host has registered them once already.
+    const std::size_t templates = DDM::ReportDefinitionManager::Instance().Templates().size();
     RegisterStdAxes();
     RegisterStdReports();
 
     std::set<Util::TString> titles;
     for (const ReportType type : standin::RegisteredReports()) titles.insert(standin::ReportTitle(type));
     EXPECT_THAT(standin::RegisteredAxes(), SizeIs(11));
-    EXPECT_THAT(DDM::ReportDefinitionManager::Instance().Templates(), SizeIs(7));
-    EXPECT_THAT(standin::RegisteredReports(), SizeIs(65 + 7));
-    EXPECT_THAT(titles, SizeIs(72));
+    EXPECT_THAT(DDM::ReportDefinitionManager::Instance().Templates(), SizeIs(templates));
+    EXPECT_THAT(standin::RegisteredReports(), ElementsAreArray(TitledReports()));
+    EXPECT_THAT(titles, SizeIs(standin::RegisteredReports().size()));
     EXPECT_EQ(std::ranges::count_if(standin::RegisteredReports(), IsStateRetirementReport), 52);
+}
+
+TEST(ReportType, PrintsAsItsIdAndTitle) {
+    EXPECT_EQ(testing::PrintToString(ReportType::PayrollSummary), "report 104 (Payroll Summary)");
 }
 
 TEST_F(Registration, EveryReportRunsOnACompanyWithoutPaychecks) {

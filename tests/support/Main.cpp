@@ -1,6 +1,9 @@
 // The tests' entry point. A test may install classes, modules and singletons that last until its process
 // ends, so every test has a process of its own: CTest starts the program once for each test, and a program
-// that is run by hand over more than one test starts itself again for each of them, one after the other.
+// that is run by hand over more than one test starts itself again for each of them, one after the other. A
+// report asked for with --gtest_output then holds them all.
+
+#include "support/RunReport.h"
 
 #include <gmock/gmock.h>
 #include <spawn.h>
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr std::string_view kFilterFlag = "--gtest_filter=";
+constexpr std::string_view kOutputFlag = "--gtest_output";
 
 /// True when the filter names one test and no pattern: then the test runs here.
 bool NamesOneTest(const std::string& filter) { return filter.find_first_of("*?:-") == std::string::npos; }
@@ -49,6 +53,7 @@ int RunThisProgram(std::vector<std::string> words, std::optional<int> output = {
 /// The whole names of the tests that `flags` select, as the program itself lists them.
 std::vector<std::string> SelectedTests(std::vector<std::string> flags) {
     flags.emplace_back("--gtest_list_tests");
+    flags.push_back(std::string(kOutputFlag) + "=");
     std::FILE* listing = std::tmpfile();
     if (listing == nullptr || RunThisProgram(flags, fileno(listing)) != 0) return {};
     std::rewind(listing);
@@ -68,15 +73,22 @@ std::vector<std::string> SelectedTests(std::vector<std::string> flags) {
     return names;
 }
 
-int RunEachAlone(const std::vector<std::string>& flags, const std::vector<std::string>& tests) {
+int RunEachAlone(const std::vector<std::string>& flags, const std::vector<std::string>& tests,
+                 std::optional<RunReport> report) {
     std::vector<std::string> failed;
     for (const std::string& test : tests) {
         std::vector<std::string> words = flags;
         words.push_back(std::string(kFilterFlag) + test);
+        if (report) words.push_back(report->NextFlag());
         const int code = RunThisProgram(words);
+        if (report) report->Add(test, code);
         if (code != 0)
             failed.push_back(test +
                              (code > 128 ? " (ended by signal " + std::to_string(code - 128) + ")" : ""));
+    }
+    if (report && !report->Write()) {
+        std::cout << "[  FAILED  ] The report of the tests could not be written.\n";
+        failed.emplace_back("(the report)");
     }
     std::cout << "[==========] " << tests.size() << " tests ran, each in a process of its own.\n"
               << "[  PASSED  ] " << tests.size() - failed.size() << " tests.\n";
@@ -94,10 +106,16 @@ int main(int argc, char** argv) {
     const std::string filter = GTEST_FLAG_GET(filter);
     if (GTEST_FLAG_GET(list_tests) || NamesOneTest(filter)) return RUN_ALL_TESTS();
 
-    std::erase_if(flags, [](const std::string& flag) { return flag.starts_with(kFilterFlag); });
+    // A report into one file is merged from one of each test; into a folder, each test writes its own there.
+    const std::string output = GTEST_FLAG_GET(output);
+    std::optional<RunReport> report = RunReport::AskedFor(output);
+    std::erase_if(flags, [](const std::string& flag) {
+        return flag.starts_with(kFilterFlag) || flag.starts_with(kOutputFlag);
+    });
+    if (!report && !output.empty()) flags.push_back(std::string(kOutputFlag) + "=" + output);
     flags.push_back(std::string(kFilterFlag) + filter);
     const std::vector<std::string> tests = SelectedTests(flags);
     flags.pop_back();
     if (tests.size() <= 1) return RUN_ALL_TESTS();
-    return RunEachAlone(flags, tests);
+    return RunEachAlone(flags, tests, std::move(report));
 }

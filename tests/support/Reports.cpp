@@ -1,9 +1,31 @@
 #include "support/Reports.h"
 
+#include "support/ProjectPaths.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
 #include <stdexcept>
 
 using standin::ReportRow;
 using standin::ReportTable;
+
+std::vector<ReportType> TitledReports() {
+    constexpr std::string_view kTitles = "[reports.7401]";
+    std::ifstream strings(SourcePath("platform/resources/strings/reports.toml"));
+    std::vector<ReportType> reports;
+    bool inTitles = false;
+    for (std::string line; std::getline(strings, line);) {
+        if (line.starts_with('[')) inTitles = line == kTitles;
+        int id = 0;
+        if (!inTitles || std::from_chars(line.data(), line.data() + line.size(), id).ec != std::errc())
+            continue;
+        if (const auto type = static_cast<ReportType>(id); type != ReportType::TransactionDetail)
+            reports.push_back(type);
+    }
+    std::ranges::sort(reports);
+    return reports;
+}
 
 ReportTable RunReport(ReportType type, DateRange dates) {
     return standin::Report(type, {.dates = CustomDates(dates)}).Run();

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+/// The reports that have a title, by id, but the host's own: every report that the library defines, and so
+/// must register.
+std::vector<ReportType> TitledReports();
+
 /// Opens a report over these days, runs it and closes it.
 standin::ReportTable RunReport(ReportType type, DateRange dates);
 

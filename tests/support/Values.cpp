@@ -1,5 +1,7 @@
 #include "support/Values.h"
 
+#include <standin/reports/ReportCatalog.h>
+
 #include <iomanip>
 #include <ostream>
 
@@ -18,6 +20,10 @@ void PrintTo(const DateType32& date, std::ostream* out) {
 void PrintTo(const BalType& amount, std::ostream* out) {
     *out << std::setprecision(15) << Bal2Double(amount) << (amount.IsEmpty() ? " (empty)" : "")
          << (amount.IsPercentage() ? "%" : "");
+}
+
+void VelEnumerations::PrintTo(StandardReportType type, std::ostream* out) {
+    *out << "report " << static_cast<int>(type) << " (" << standin::ReportTitle(type) << ")";
 }
 
 void Util::PrintTo(const TString& text, std::ostream* out) { *out << '"' << text << '"'; }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-/// Hands out the nine deposit schedules. There is one object of each type for the whole process.
+/// Hands out the deposit schedules. There is one object of each type for the whole process.
 class TAMSEL_API PaymentScheduleFactory {
 public:
     virtual ~PaymentScheduleFactory() = default;
@@ -16,13 +16,8 @@ public:
     static void Delete();
 
 private:
-    static std::unique_ptr<PaymentSchedule> m_FedQuarterlyPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_FedMonthlyPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_FedSemiWeeklyPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_FedNextDayPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_CustomAnnualPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_CustomQuarterlyPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_CustomMonthlyPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_CustomWeeklyPaymentSchedule;
-    static std::unique_ptr<PaymentSchedule> m_FedAnnualPaymentSchedule;
+    // One for each schedule, named after its class.
+#define SCHEDULE(Name, ...) static std::unique_ptr<PaymentSchedule> m_##Name##PaymentSchedule;
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
 };

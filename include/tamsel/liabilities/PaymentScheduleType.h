@@ -6,17 +6,12 @@
 
 namespace LiabilityPayment {
 
+/// The deposit schedules, and the two types that are no schedule.
 enum class PaymentScheduleType : std::int32_t {
     None = 0,
-    FedQuarterly = 1,
-    FedMonthly = 2,
-    FedSemiWeekly = 3,
-    FedNextDay = 4,
-    CustomAnnual = 5,
-    CustomQuarterly = 6,
-    CustomMonthly = 7,
-    CustomWeekly = 8,
-    FedAnnual = 9,
+#define SCHEDULE(Name, number, ...) Name = number,
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
     AfterEveryPayroll = 10,
 };
 

@@ -13,16 +13,10 @@ std::vector<PaymentGroup> BuiltInGroups(PaymentScheduleType type) {
     constexpr int kCallersDay = PaymentGroup::kCallersDay;
 
     switch (type) {
-        case FedQuarterly: return {{Quarterly, 1, kLastDay, kLastDay}};
-        case FedMonthly: return {{Monthly, 1, kLastDay, 15}};
-        case FedSemiWeekly:
-            return {{Weekly, kSaturday, kTuesday, kFriday}, {Weekly, kWednesday, kFriday, kWednesday}};
-        case FedNextDay: return {{Daily, 0, 0, 1}};
-        case CustomAnnual: return {{Annual, 1, kLastDay, kCallersDay}};
-        case CustomQuarterly: return {{Quarterly, 1, kLastDay, kCallersDay}};
-        case CustomMonthly: return {{Monthly, 1, kLastDay, kCallersDay}};
-        case CustomWeekly: return {{Weekly, kSaturday, kFriday, kCallersDay}};
-        case FedAnnual: return {{Annual, 1, kLastDay, kLastDay}};
+#define SCHEDULE(Name, number, name, ...) \
+    case Name: return {__VA_ARGS__};
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
         default: return {};
     }
 }
@@ -34,9 +28,9 @@ PaymentScheduleConfigData::PaymentScheduleConfigData(PaymentScheduleType type)
 
 bool PaymentScheduleConfigDataCache::LoadConfigData() {
     if (m_loaded) return true;
-    for (const PaymentScheduleType type : {FedAnnual, FedQuarterly, FedMonthly, FedSemiWeekly, FedNextDay,
-                                           CustomAnnual, CustomQuarterly, CustomMonthly, CustomWeekly})
-        m_configData.emplace_back(type);
+#define SCHEDULE(Name, ...) m_configData.emplace_back(Name);
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
     m_loaded = true;
     return true;
 }

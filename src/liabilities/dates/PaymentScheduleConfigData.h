@@ -16,7 +16,7 @@ private:
     std::vector<PaymentGroup> m_groups;
 };
 
-/// The rows of all nine schedules, loaded once for the process.
+/// The rows of every schedule, loaded once for the process.
 class PaymentScheduleConfigDataCache {
 public:
     virtual ~PaymentScheduleConfigDataCache() = default;

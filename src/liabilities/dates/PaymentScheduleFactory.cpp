@@ -16,40 +16,24 @@ PaymentSchedule* Cached(std::unique_ptr<PaymentSchedule>& cached) {
 
 }  // namespace
 
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_FedQuarterlyPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_FedMonthlyPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_FedSemiWeeklyPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_FedNextDayPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_CustomAnnualPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_CustomQuarterlyPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_CustomMonthlyPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_CustomWeeklyPaymentSchedule;
-std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_FedAnnualPaymentSchedule;
+#define SCHEDULE(Name, ...) \
+    std::unique_ptr<PaymentSchedule> PaymentScheduleFactory::m_##Name##PaymentSchedule;
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
 
 PaymentSchedule* PaymentScheduleFactory::Create(LiabilityPayment::PaymentScheduleType type) {
     using enum LiabilityPayment::PaymentScheduleType;
     switch (type) {
-        case FedQuarterly: return Cached<FedQuarterlyPaymentSchedule>(m_FedQuarterlyPaymentSchedule);
-        case FedMonthly: return Cached<FedMonthlyPaymentSchedule>(m_FedMonthlyPaymentSchedule);
-        case FedSemiWeekly: return Cached<FedSemiWeeklyPaymentSchedule>(m_FedSemiWeeklyPaymentSchedule);
-        case FedNextDay: return Cached<FedNextDayPaymentSchedule>(m_FedNextDayPaymentSchedule);
-        case CustomAnnual: return Cached<CustomAnnualPaymentSchedule>(m_CustomAnnualPaymentSchedule);
-        case CustomQuarterly: return Cached<CustomQuarterlyPaymentSchedule>(m_CustomQuarterlyPaymentSchedule);
-        case CustomMonthly: return Cached<CustomMonthlyPaymentSchedule>(m_CustomMonthlyPaymentSchedule);
-        case CustomWeekly: return Cached<CustomWeeklyPaymentSchedule>(m_CustomWeeklyPaymentSchedule);
-        case FedAnnual: return Cached<FedAnnualPaymentSchedule>(m_FedAnnualPaymentSchedule);
+#define SCHEDULE(Name, ...) \
+    case Name: return Cached<Name##PaymentSchedule>(m_##Name##PaymentSchedule);
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
         default: return nullptr;
     }
 }
 
 void PaymentScheduleFactory::Delete() {
-    m_FedAnnualPaymentSchedule.reset();
-    m_FedQuarterlyPaymentSchedule.reset();
-    m_FedMonthlyPaymentSchedule.reset();
-    m_FedSemiWeeklyPaymentSchedule.reset();
-    m_FedNextDayPaymentSchedule.reset();
-    m_CustomAnnualPaymentSchedule.reset();
-    m_CustomQuarterlyPaymentSchedule.reset();
-    m_CustomMonthlyPaymentSchedule.reset();
-    m_CustomWeeklyPaymentSchedule.reset();
+#define SCHEDULE(Name, ...) m_##Name##PaymentSchedule.reset();
+#include <tamsel/liabilities/PaymentSchedules.def>
+#undef SCHEDULE
 }
