@@ -45,9 +45,10 @@ TEST(PrintingTest, AValueFromTheCompanyFileStaysOnItsLine) {
     RunVelhost(home, {"--today", "2024-03-28", "new", "--employees", "1", "--years", "1"});
     RunSql(home.Path("company.db"),
            "UPDATE name SET name = 'US' || char(10) || 'Forged' WHERE name = 'United States Treasury'");
-    const ProcessResult shown = RunVelhost(home, {"--today", "2024-03-28", "--yes", "pay", "1"});
+    const ProcessResult shown =
+        RunVelhost(home, {"--today", "2024-03-28", "--yes", "pay", "1"}, {}, GatewayCredentials());
     EXPECT_THAT(shown.err, testing::HasSubstr("Pay to: US\\nForged\n"));
-    EXPECT_THAT(shown.err, testing::HasSubstr("Error: the e-payment of 685.62 to US\\nForged was rejected"));
+    EXPECT_THAT(shown.err, testing::HasSubstr("E-payment of 685.62 to US\\nForged: Paid"));
 }
 
 TEST(PrintingTest, TurnsMarkupIntoPlainText) {

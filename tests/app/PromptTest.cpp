@@ -12,6 +12,7 @@
 #include <velquin/forms/FOEdit.h>
 #include <velquin/forms/FormWin.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace velhost {
@@ -73,6 +74,16 @@ TEST_F(PromptTest, AnswersAMistakeWithOneLineAndGoesOn) {
         const ProcessResult result = Type(line + "\n");
         EXPECT_THAT(result.err, HasSubstr("velhost> " + complaint + "\nvelhost> "));
         EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(PromptTest, TheSupportToolLeavesTheServiceCredentialsToTheCommandsAfterIt) {
+    for (const auto& [variable, value] : kGatewayCredentials) setenv(variable, value, 1);
+    // There is no tool in the start-up folder; the tool would go without the credentials.
+    Type("tax-form-debug\n");
+    for (const auto& [variable, value] : kGatewayCredentials) {
+        const char* kept = std::getenv(variable);
+        EXPECT_STREQ(kept, value) << variable;
     }
 }
 
