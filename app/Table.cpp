@@ -68,7 +68,7 @@ std::vector<std::string> CsvLines(const Table& table) {
 }
 
 void PrintTable(const Table& table, bool csv) {
-    for (const std::string& line : csv ? CsvLines(table) : AlignedLines(table)) PrintLine(line);
+    for (const std::string& line : csv ? CsvLines(table) : AlignedLines(table)) PrintConsoleLine(line);
 }
 
 }  // namespace velhost

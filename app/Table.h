@@ -5,7 +5,7 @@
 
 namespace velhost {
 
-/// A list or a report, ready to print. Its texts are the application's, or UTF-8.
+/// A list or a report, ready to print. Its texts are the application's.
 struct Table {
     struct Column {
         std::string title;

@@ -106,14 +106,14 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
                          texts.GetDetailedStatusString(event.status) + ")";
     if (!event.agencyAckNumber.IsEmpty()) line += ", acknowledgement " + event.agencyAckNumber;
     if (LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(event.status)) line += ". " + event.message;
-    PrintMessage(OneLineForConsole(line.View()));
+    PrintConsoleMessage(OneLineForConsole(line.View()));
 }
 
 /// Says why an e-payment is not paid, and answers false.
 bool Unpaid(const CLiabilityCheck& check, const std::string& why) {
-    PrintMessage(OneLineForConsole("Error: the e-payment of " +
-                                   std::string(Money2Str(BalNegate(check.GetAmount())).View()) + " to " +
-                                   std::string(check.GetPayee().GetName().View()) + " " + why));
+    PrintConsoleMessage(OneLineForConsole(
+        "Error: the e-payment of " + std::string(Money2Str(BalNegate(check.GetAmount())).View()) + " to " +
+        std::string(check.GetPayee().GetName().View()) + " " + why));
     return false;
 }
 
@@ -260,11 +260,11 @@ void KeepSynchronized(IEFPTransactionResponseAdapter& response, SyncOutcome& out
     Require(standin::KeepStrayAnswer(response.GetTokenId(), event, isNew));
     ++outcome.keptAside;
     if (isNew)
-        PrintMessage(OneLineForConsole("Warning: the file-and-pay service's answer \"" +
-                                       std::string(event.status.View()) + "\" about the submission \"" +
-                                       std::string(submission.View()) +
-                                       "\" fits no check of this company file; it is kept aside and filed on "
-                                       "none."));
+        PrintConsoleMessage(OneLineForConsole(
+            "Warning: the file-and-pay service's answer \"" + std::string(event.status.View()) +
+            "\" about the submission \"" + std::string(submission.View()) +
+            "\" fits no check of this company file; it is kept aside and filed on "
+            "none."));
 }
 
 }  // namespace

@@ -40,6 +40,20 @@ TEST(PrintingTest, PrintsNoControlCharacterOfTheDataRaw) {
     EXPECT_EQ(ForConsole("Two\nlines\r\x1B]0;title\x07"), "Two\nlines\\r\\x1B]0;title\\x07");
 }
 
+TEST(PrintingTest, TextOfTheApplicationIsConvertedWhateverItsBytes) {
+    // Windows-1252 bytes that happen to be valid UTF-8, the second a right-to-left override.
+    const std::string name = "Health \xC3\xA9 \xE2\x80\xAE Insurance";
+    const std::string shown = "Health \u00C3\u00A9 \u00E2\u20AC\u00AE Insurance";
+    EXPECT_EQ(ForConsole(name), shown);
+    // Alone in its row, or beside a cell that is not UTF-8, it shows the same.
+    const Table alone{.columns = {{"Payee"}}, .rows = {{name}}};
+    const Table beside{.columns = {{"Payee"}, {"Memo"}}, .rows = {{name, "caf\xE9"}}};
+    EXPECT_EQ(AlignedLines(alone).at(2), shown);
+    EXPECT_EQ(AlignedLines(beside).at(2), shown + "  caf\u00E9");
+    // Text that is UTF-8 already keeps its characters, but not its marks of direction.
+    EXPECT_EQ(Utf8ForConsole("a\u202Eb \u2067c\u061C \u00E9\n"), "a\\u202Eb \\u2067c\\u061C \u00E9\n");
+}
+
 TEST(PrintingTest, AValueFromTheCompanyFileStaysOnItsLine) {
     const TempFolder home;
     RunVelhost(home, {"--today", "2024-03-28", "new", "--employees", "1", "--years", "1"});
