@@ -130,13 +130,22 @@ TEST_F(EFilings, AreListedWhenTheAuditTrailLacksTheirTimeAndTheLoaderSaysSo) {
 }
 
 TEST_F(EFilings, OpenTheirRejectionAndTheirHistory) {
+    // Rejected by the engine rather than the agency: the last filed.
+    standin::SaveTaxForm({.name = "Form 941",
+                          .agency = "IRS",
+                          .filedOn = "2024-12-01"_date,
+                          .status = "EFEReject",
+                          .message = "The service credentials are missing."});
     const standin::FormDriver form = Show("e-filings");
+    ASSERT_EQ(form.List().ColumnTexts(EFiled::kStatus)[0], "Kestova error");
 
     form.ClickCell(0, EFiled::kStatus);
     form.ClickCell(1, EFiled::kStatus);
-    form.ClickCell(2, EFiled::kLink);
+    form.ClickCell(2, EFiled::kStatus);
+    form.ClickCell(3, EFiled::kLink);
 
-    EXPECT_THAT(user.notices, ElementsAre("The filing was rejected: Totals do not match.",
+    EXPECT_THAT(user.notices, ElementsAre("The filing was rejected: The service credentials are missing.",
+                                          "The filing was rejected: Totals do not match.",
                                           HasSubstr("acknowledged as 123")));
 }
 
