@@ -42,6 +42,16 @@ TEST_F(FormsHistoryPane, FindsTheSavedFilingsOfEachFormNewestFirst) {
                 ElementsAre(HasSubstr("browser for " + home.Path("TaxFormHistory\\W2INTRV1\\"))));
 }
 
+TEST_F(FormsHistoryPane, PassesOverAnEntryWhoseKindCannotBeKnown) {
+    home.Write("TaxFormHistory/941/20240131_941.pdf", "");
+    // A link to itself: asking whether it is a folder fails.
+    std::filesystem::create_directory_symlink(home.Path("TaxFormHistory/Loop"),
+                                              home.Path("TaxFormHistory/Loop"));
+    const standin::FormDriver form = Show("saved-filings");
+
+    EXPECT_THAT(form.List().ColumnTexts(Saved::kFileName), ElementsAre("20240131_941.pdf"));
+}
+
 TEST_F(FormsHistoryPane, SaysWhyASavedFilingCannotBeOpened) {
     home.Write("TaxFormHistory/941/20240131_941.pdf", "");
     home.Write("TaxFormHistory/941/20240430_941.pdf", "");
