@@ -25,6 +25,17 @@ TEST(PrintingTest, AlignsByCharactersWithAmountsToTheRight) {
                                                     "Al         5.00"));
 }
 
+TEST(PrintingTest, CutsACellThatIsTooWideForColumnsButNotForCsv) {
+    const std::string memo = std::string(3'000'000, 'm');
+    const std::string accented = std::string(kWidestCell - 2, 'a') + "\xE9\xE9\xE9";
+    const Table memos{.columns = {{"Memo"}, {"Amount", true}}, .rows = {{memo, "1.00"}, {accented, "2.00"}}};
+    const std::vector<std::string> lines = AlignedLines(memos);
+    const std::string cut = std::string(kWidestCell - 1, 'm') + "\u2026";
+    EXPECT_THAT(lines, ElementsAre(testing::StartsWith("Memo  "), testing::_, cut + "    1.00",
+                                   std::string(kWidestCell - 2, 'a') + "\u00E9\u2026    2.00"));
+    EXPECT_EQ(CsvLines(memos).at(1), memo + ",1.00");
+}
+
 TEST(PrintingTest, QuotesCsvFieldsThatNeedIt) {
     EXPECT_THAT(CsvLines(Payees()),
                 ElementsAre("Payee,Amount,Memo", R"(Renée,"1,200.00","a ""big"" one")", "Al,5.00,"));
