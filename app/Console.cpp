@@ -65,11 +65,28 @@ std::string Utf8ForConsole(std::string_view utf8) { return Escaped(utf8, "\n"); 
 
 void PrintLine(std::string_view text) { std::cout << ForConsole(text) << '\n'; }
 
-void PrintMessage(std::string_view text) { std::cerr << ForConsole(text) << '\n'; }
+namespace {
+
+std::size_t& Printed() {
+    static std::size_t printed = 0;
+    return printed;
+}
+
+}  // namespace
+
+void PrintMessage(std::string_view text) {
+    ++Printed();
+    std::cerr << ForConsole(text) << '\n';
+}
 
 void PrintConsoleLine(std::string_view utf8) { std::cout << Utf8ForConsole(utf8) << '\n'; }
 
-void PrintConsoleMessage(std::string_view utf8) { std::cerr << Utf8ForConsole(utf8) << '\n'; }
+void PrintConsoleMessage(std::string_view utf8) {
+    ++Printed();
+    std::cerr << Utf8ForConsole(utf8) << '\n';
+}
+
+std::size_t MessagesPrinted() { return Printed(); }
 
 bool InputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
 

@@ -25,6 +25,9 @@ void PrintMessage(std::string_view text);
 void PrintConsoleLine(std::string_view utf8);
 void PrintConsoleMessage(std::string_view utf8);
 
+/// How many messages this process has printed, so that a caller can tell whether it was given a reason.
+std::size_t MessagesPrinted();
+
 /// Whether a person is there to answer.
 bool InputIsTerminal();
 /// Whether a person reads the messages as they come, so that a line may be drawn over.

@@ -6,6 +6,7 @@
 #include "support/SamplePane.h"
 
 #include <standin/company/Lists.h>
+#include <standin/forms/Commands.h>
 #include <standin/forms/FormScript.h>
 #include <standin/forms/LayoutResources.h>
 #include <velquin/forms/FOBinder.h>
@@ -85,6 +86,13 @@ TEST_F(PromptTest, TheSupportToolLeavesTheServiceCredentialsToTheCommandsAfterIt
         const char* kept = std::getenv(variable);
         EXPECT_STREQ(kept, value) << variable;
     }
+}
+
+TEST_F(PromptTest, ACommandThatFailsWithoutAReasonIsNamed) {
+    standin::InstallCommand("velw:quiet_failure", "Fails and says nothing",
+                            [](const CArguments&) { return VelCommand::kFailed; });
+    EXPECT_THAT(Type("open velw:quiet_failure\n").err,
+                HasSubstr("velhost> velw:quiet_failure failed, and said nothing of why\n"));
 }
 
 TEST_F(PromptTest, WorksAWindowUntilItCloses) {
