@@ -126,10 +126,12 @@ Command DetailsCommand() {
 }
 
 Command PayCommand() {
-    return {"pay",
-            "Tick liabilities and pay them",
-            {{"ROW", Parameter::Kind::OneOrMore, "Their rows in the list of liabilities, from 1"}},
-            RunPay};
+    return {
+        "pay",
+        "Tick liabilities and pay them. A row is its place in the list when pay runs: when another user "
+        "has just paid one, the rows below it move up, and a number may name another liability",
+        {{"ROW", Parameter::Kind::OneOrMore, "Their rows in the list of liabilities as it is now, from 1"}},
+        RunPay};
 }
 
 }  // namespace velhost
