@@ -33,7 +33,7 @@ namespace {
 
 void CreateCompanyOnFirstUse(const std::string& path) {
     const Util::Status status = sample::CreateCompany(path, {});
-    if (status.Succeeded()) return PrintMessage("Made a sample company: " + path);
+    if (status.Succeeded()) return PrintConsoleMessage("Made a sample company: " + path);
     // Another process may have been quicker.
     if (!std::filesystem::exists(path)) Require(status);
 }

@@ -40,7 +40,7 @@ void DumpThrough(DumpDataHelper& helper) {
     helper.DumpData();
     if (helper.GetFilePath().IsEmpty()) throw Failure("there is nothing to dump");
     if (failure.Error()) throw Failure("the dump is not written whole: " + *failure.Error());
-    PrintLine(helper.GetFilePath().c_str());
+    PrintConsoleLine(helper.GetFilePath().c_str());
 }
 
 /// Both stores as CSV files, and their tables in the log.
@@ -51,7 +51,7 @@ void DumpYearToDate() {
     const Util::TString folder =
         Util::ReDirectFile::GetReDirectFileInstance()->GetDirectoryFromId(Util::RedirectedFolder::Logs);
     for (const char* file : {"velp_ytd_schema_dump.log", "velp_ytd_blob_dump.log"})
-        PrintLine((folder + file).c_str());
+        PrintConsoleLine((folder + file).c_str());
 }
 
 struct Dump {

@@ -30,7 +30,7 @@ public:
 
     void operator()(const FormDriver& window) {
         if (!m_csv)
-            for (const std::string& line : TextLines(window)) PrintMessage(line);
+            for (const std::string& line : TextLines(window)) PrintConsoleMessage(line);
         window.SelectTab("Damaged");
         const std::string before = window.Text(kStatus);
         window.Click("Find");

@@ -10,6 +10,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
 
 namespace standin {
@@ -47,6 +50,27 @@ std::string WhyNotOpened(const std::runtime_error& error) {
         case SQLITE_NOTADB: return "it is not a company file";
         case SQLITE_CORRUPT: return "it is damaged or cut off";
         default: return error.what();
+    }
+}
+
+/// The drafts of a company that a process left when it was killed before it finished, with their journals: a
+/// draft whose process is gone is nobody's.
+void RemoveAbandonedDrafts(const fs::path& company) {
+    const std::string prefix = company.filename().string() + ".draft";
+    const fs::path folder = company.has_parent_path() ? company.parent_path() : fs::path(".");
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::string_view owner(name);
+        if (!owner.starts_with(prefix)) continue;
+        owner.remove_prefix(prefix.size());
+        if (owner.ends_with("-journal")) owner.remove_suffix(std::string_view("-journal").size());
+        pid_t process = 0;
+        const auto [parsedTo, failure] = std::from_chars(owner.data(), owner.data() + owner.size(), process);
+        if (failure != std::errc() || parsedTo != owner.data() + owner.size() || process <= 0) continue;
+        if (kill(process, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove(entry->path(), ignored);
     }
 }
 
@@ -91,6 +115,7 @@ Util::Status CreateCompanyFile(const std::string& path, const std::function<void
     try {
         if (fs::exists(path)) throw std::runtime_error("it already exists");
         CloseCompanyFile();
+        RemoveAbandonedDrafts(path);
         Draft draft(path);
         draft.Write(fill);
         draft.Publish(path);

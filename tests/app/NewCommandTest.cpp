@@ -1,6 +1,10 @@
 #include "support/CompanyTest.h"
 #include "support/Process.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 using testing::ElementsAre;
@@ -31,6 +35,26 @@ void ExpectRefused(const TempFolder& home, const Words& words, int exitCode, con
     EXPECT_THAT(result.err, HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
     EXPECT_TRUE(FilesOf(home) == before);
+}
+
+TEST(NewCommand, RemovesTheDraftsOfRunsThatAreGoneButNotOfOneThatRuns) {
+    const TempFolder home;
+    // A process that has ended, as a killed run has.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string running = std::to_string(getpid());
+    for (const std::string& name :
+         {"company.db.draft" + std::to_string(gone), "company.db.draft" + std::to_string(gone) + "-journal",
+          "company.db.draft" + running, std::string("company.db.draftnotes")})
+        home.Write(name, "left");
+    ASSERT_EQ(RunVelhost(home, kNewSmall).exitCode, 0);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(home.Path()))
+        if (entry.path().filename().string().find(".draft") != std::string::npos)
+            left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre("company.db.draft" + running, "company.db.draftnotes"));
 }
 
 TEST(NewCommand, WritesTheSameRowsForTheSameArguments) {
