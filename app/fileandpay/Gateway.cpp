@@ -133,9 +133,7 @@ bool IsPaidBy(const CLiabilityCheck& check, const standin::EFileEvent& answer) {
 /// whose answer it never kept, goes again only `onceAnswersAreKept`: when the caller has kept every answer
 /// that the service gave since it holds the check. Throws Failure when the check could not be sent.
 bool Submit(TransPtrType id, bool onceAnswersAreKept) {
-    std::unique_ptr<CLiabilityCheck> check;
-    if (FAILED(CLiabilityCheck::Create(id, &check)))
-        throw Failure("the liability check " + std::to_string(id) + " cannot be read from the company file");
+    const std::unique_ptr<CLiabilityCheck> check = ReadLiabilityCheck(id);
     if (!check->IsEPayment()) return true;
     if (const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(id); !history.empty()) {
         Print(*check, history.back());
@@ -223,12 +221,12 @@ std::set<TransPtrType> RecordedLiabilityPayments() {
     return payments;
 }
 
-/// Each recorded e-payment without an answer that no other process holds, held.
+/// Each recorded e-payment without an answer that no other process holds, held. Its header tells an
+/// e-payment, also one whose lines are damaged: that one is held too, so that sending it fails and says why.
 std::vector<std::pair<TransPtrType, CLockBase>> HoldUnanswered() {
     std::vector<std::pair<TransPtrType, CLockBase>> held;
     for (const TransPtrType id : RecordedLiabilityPayments()) {
-        std::unique_ptr<CLiabilityCheck> check;
-        if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) continue;
+        if (!MasterType(id, TVIEW_LIABCHECK).Data().isEPayment) continue;
         if (!standin::EFileHistoryOf(id).empty()) continue;
         if (CLockBase hold = standin::TryHoldEPayment(id); hold.IsLocked())
             held.emplace_back(id, std::move(hold));
@@ -244,11 +242,7 @@ void KeepSynchronized(IEFPTransactionResponseAdapter& response, SyncOutcome& out
     std::optional<TransPtrType> id;
     Require(standin::CheckOfSubmission(submission, id));
     if (id && MasterType(*id, TVIEW_LIABCHECK).IsValid()) {
-        std::unique_ptr<CLiabilityCheck> check;
-        if (FAILED(CLiabilityCheck::Create(*id, &check)))
-            throw Failure("the liability check " + std::to_string(*id) +
-                          " cannot be read from the company file");
-        KeepAnswer(*id, *check, response);
+        KeepAnswer(*id, *ReadLiabilityCheck(*id), response);
         ++outcome.kept;
         return;
     }
@@ -266,6 +260,13 @@ void KeepSynchronized(IEFPTransactionResponseAdapter& response, SyncOutcome& out
 }
 
 }  // namespace
+
+std::unique_ptr<CLiabilityCheck> ReadLiabilityCheck(TransPtrType id) {
+    std::unique_ptr<CLiabilityCheck> check;
+    if (FAILED(CLiabilityCheck::Create(id, &check)))
+        throw Failure("the liability check " + std::to_string(id) + " cannot be read from the company file");
+    return check;
+}
 
 ChecksRecordedHere::ChecksRecordedHere() : m_before(RecordedLiabilityPayments()) {}
 

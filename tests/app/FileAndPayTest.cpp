@@ -261,6 +261,26 @@ TEST_F(FileAndPay, AnAnswerWhoseCheckCannotBeReadIsAskedForAgain) {
     EXPECT_THAT(RunSql(home.Path("company.db"), "SELECT sync_token FROM preferences"), ElementsAre("1"));
 }
 
+TEST_F(FileAndPay, AnUnsentEPaymentThatCannotBeReadFailsTheSyncUntilItCan) {
+    PayUnsent(RowPaidBy("E-pay"));
+    const std::string check = NewestCheck();
+    const std::string where = " WHERE transaction_id = " + check;
+    const std::string firstLine =
+        RunSql(home.Path("company.db"), "SELECT target_id FROM es_liability_payment_header" + where).at(0);
+    RunSql(home.Path("company.db"), "UPDATE es_liability_payment_header SET target_id = 999999999" + where);
+    const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(sync.exitCode, 1);
+    EXPECT_THAT(sync.err,
+                HasSubstr("the liability check " + check + " cannot be read from the company file"));
+    EXPECT_THAT(History(), testing::IsEmpty());
+
+    RunSql(home.Path("company.db"),
+           "UPDATE es_liability_payment_header SET target_id = " + firstLine + where);
+    const ProcessResult again = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(again.err, HasSubstr("E-payments sent: 1, not paid: 0"));
+}
+
 TEST_F(FileAndPay, WithoutCredentialsTheServiceRefusesTheSyncAndSaysSo) {
     TakeCredentials();
     const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
