@@ -109,6 +109,16 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
     PrintConsoleMessage(OneLineForConsole(line.View()));
 }
 
+/// The service's answers that the company file keeps on the check, oldest first. Throws Failure when they
+/// cannot be read: taken for none, they would send the check again.
+std::vector<standin::EFileEvent> AnswersKeptOn(TransPtrType check) {
+    std::vector<standin::EFileEvent> history;
+    if (const Util::Status status = standin::ReadEFileHistory(check, history); status.Failed())
+        throw Failure("the answers of the file-and-pay service about the liability check " +
+                      std::to_string(check) + " cannot be read from the company file: " + status.Reason());
+    return history;
+}
+
 /// Says why an e-payment is not paid, and answers false.
 bool Unpaid(const CLiabilityCheck& check, const std::string& why) {
     PrintConsoleMessage(OneLineForConsole(
@@ -135,7 +145,7 @@ bool IsPaidBy(const CLiabilityCheck& check, const standin::EFileEvent& answer) {
 bool Submit(TransPtrType id, bool onceAnswersAreKept) {
     const std::unique_ptr<CLiabilityCheck> check = ReadLiabilityCheck(id);
     if (!check->IsEPayment()) return true;
-    if (const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(id); !history.empty()) {
+    if (const std::vector<standin::EFileEvent> history = AnswersKeptOn(id); !history.empty()) {
         Print(*check, history.back());
         return IsPaidBy(*check, history.back());
     }
@@ -227,7 +237,7 @@ std::vector<std::pair<TransPtrType, CLockBase>> HoldUnanswered() {
     std::vector<std::pair<TransPtrType, CLockBase>> held;
     for (const TransPtrType id : RecordedLiabilityPayments()) {
         if (!MasterType(id, TVIEW_LIABCHECK).Data().isEPayment) continue;
-        if (!standin::EFileHistoryOf(id).empty()) continue;
+        if (!AnswersKeptOn(id).empty()) continue;
         if (CLockBase hold = standin::TryHoldEPayment(id); hold.IsLocked())
             held.emplace_back(id, std::move(hold));
     }
@@ -348,7 +358,7 @@ SyncOutcome SynchronizeAnswers() {
     // A recorded e-payment without an answer never reached the service: a run stopped before it was sent, or
     // before the service had it. Once every answer is known it goes out.
     for (const auto& [check, hold] : unanswered) {
-        if (!standin::EFileHistoryOf(check).empty()) continue;
+        if (!AnswersKeptOn(check).empty()) continue;
         ++outcome.sent;
         try {
             if (!Submit(check, true)) ++outcome.unpaid;

@@ -281,6 +281,25 @@ TEST_F(FileAndPay, AnUnsentEPaymentThatCannotBeReadFailsTheSyncUntilItCan) {
     EXPECT_THAT(again.err, HasSubstr("E-payments sent: 1, not paid: 0"));
 }
 
+TEST_F(FileAndPay, AnEPaymentWhoseAnswersCannotBeReadIsNeverSent) {
+    // The sample's e-payments were answered, but what the file holds of their answers cannot be read.
+    const std::string row = RowPaidBy("E-pay");
+    RunSql(home.Path("company.db"), "ALTER TABLE efile_history RENAME COLUMN message TO note");
+    const auto answersGiven = [&] {
+        return std::filesystem::exists(home.Path("company.db.gateway"))
+                   ? RunSql(home.Path("company.db.gateway"), "SELECT count(*) FROM answer").at(0)
+                   : "0";
+    };
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"open", "velw:fileandpay_sync"}, {"pay", row}}) {
+        SCOPED_TRACE(command.front());
+        const ProcessResult run = Velhost(command);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("answers of the file-and-pay service about the liability check"));
+        EXPECT_EQ(answersGiven(), "0");
+    }
+}
+
 TEST_F(FileAndPay, WithoutCredentialsTheServiceRefusesTheSyncAndSaysSo) {
     TakeCredentials();
     const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
