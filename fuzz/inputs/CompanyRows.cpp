@@ -180,14 +180,21 @@ void FeedCompanyRows(std::string_view input) {
         return;  // The file is not a company file any more, and is refused.
     }
 
-    host.Perform([&] {
+    // A read that fails ends what was asked, and the host says why.
+    const auto perform = [&](const std::function<void()>& request) {
+        try {
+            host.Perform(request);
+        } catch (const velhost::Failure&) {
+        }
+    };
+    perform([&] {
         FilingsAndPaymentsModel model;
         model.InitializeUpcomingPayments({}, {}, {});
         model.GetUpcomingPayments();
     });
-    host.Perform([&] { LookAtPanes(host); });
-    host.Perform(RunReports);
-    host.Perform(RunDiagnostics);
+    perform([&] { LookAtPanes(host); });
+    perform(RunReports);
+    perform(RunDiagnostics);
     standin::CloseCompanyFile();
 }
 

@@ -3,6 +3,7 @@
 #include <velquin/base/Status.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace standin {
@@ -17,5 +18,12 @@ Util::Status OpenCompanyFile(const std::string& path);
 
 void CloseCompanyFile();
 bool IsCompanyFileOpen();
+
+/// The first read of the open company that failed since it opened, or since ForgetFailedRead: what could not
+/// be read and why, such as "name: no such column: address". Nothing when every read succeeded. A failed read
+/// may have been logged and taken for an empty answer on its way, so until it is forgotten the file takes no
+/// writes, and whoever asked for the work must fail it.
+std::optional<std::string> FailedRead();
+void ForgetFailedRead();
 
 }  // namespace standin
