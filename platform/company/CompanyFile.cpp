@@ -1,5 +1,6 @@
 #include "base/EmbeddedFiles.h"
 #include "base/ProcessWide.h"
+#include "company/ColumnsRead.h"
 #include "company/LockFile.h"
 #include "company/Sql.h"
 
@@ -10,15 +11,19 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace standin {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The same two numbers stand at the top of schema.sql.
 constexpr int kApplicationId = 0x56454C51;
+/// What the code reads and writes, as schema.sql makes it. Raise it with a change that a file of the version
+/// before cannot take as it is (see docs/ARCHITECTURE.md, "Lists and locks"); a file of another version is
+/// refused.
 constexpr int kSchemaVersion = 1;
 
 constexpr int kBusyTimeoutMs = 10'000;
@@ -39,6 +44,24 @@ void CheckIsWholeCompanyFile(Connection& connection) {
     if (pragma("user_version") != kSchemaVersion) throw std::runtime_error("it is from another version");
     const std::int64_t wholeSize = pragma("page_count") * pragma("page_size");
     if (std::cmp_less(fs::file_size(connection.Path()), wholeSize)) throw std::runtime_error("it is cut off");
+}
+
+/// Every column that the column tables read is there, so that no list or transaction is read as empty.
+void CheckHasColumnsRead(Connection& connection) {
+    std::vector<TableColumns> read = ListColumnsRead();
+    read.push_back(PreferenceColumnsRead());
+    std::ranges::move(TransactionColumnsRead(), std::back_inserter(read));
+    SQLite::Statement columns(connection.Database(), "SELECT name FROM pragma_table_info(?)");
+    for (const TableColumns& table : read) {
+        columns.reset();
+        columns.bind(1, table.table);
+        std::set<std::string> present;
+        while (columns.executeStep()) present.insert(columns.getColumn(0).getString());
+        if (present.empty()) throw std::runtime_error("it has no table " + table.table);
+        for (const std::string& column : table.columns)
+            if (!present.contains(column))
+                throw std::runtime_error("its table " + table.table + " has no column " + column);
+    }
 }
 
 std::string WhyNotOpened(const std::runtime_error& error) {
@@ -65,7 +88,10 @@ public:
     void Write(const std::function<void()>& fill) {
         OpenConnection() = std::make_unique<Connection>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         SqlTransaction transaction;
-        OpenConnection()->Database().exec(std::string(EmbeddedFileContent("company/schema.sql")));
+        SQLite::Database& database = OpenConnection()->Database();
+        database.exec(std::string(EmbeddedFileContent("company/schema.sql")));
+        database.exec("PRAGMA application_id = " + std::to_string(kApplicationId));
+        database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
         if (fill) fill();
         transaction.Commit();
     }
@@ -105,6 +131,7 @@ Util::Status OpenCompanyFile(const std::string& path) {
     try {
         auto connection = std::make_unique<Connection>(path, SQLite::OPEN_READWRITE);
         CheckIsWholeCompanyFile(*connection);
+        CheckHasColumnsRead(*connection);
         OpenConnection() = std::move(connection);
         LockFile::ShareOpenCompany();
     } catch (const std::runtime_error& error) {
