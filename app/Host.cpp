@@ -89,6 +89,15 @@ void Host::OpenCompany() {
     m_isFileAndPayStarted = true;
 }
 
+void Host::OpenSoundCompany() {
+    OpenCompany();
+    if (m_isCheckedSound) return;
+    const Util::Status checked = standin::CheckCompanyFileIntegrity();
+    if (checked.Failed())
+        throw Failure(checked.Reason() + "; nothing was changed. Restore a backup of the company file.");
+    m_isCheckedSound = true;
+}
+
 OpenPane& Host::ShowPane(const PaneKind& kind) {
     if (m_pane && m_pane->Name() == kind.name) return *m_pane;
     ClosePane();

@@ -149,4 +149,86 @@ void CloseCompanyFile() {
 
 bool IsCompanyFileOpen() { return OpenConnection() != nullptr; }
 
+namespace {
+
+/// What the check finds wrong, without the line that names the database.
+std::vector<std::string> Problems(SQLite::Database& database, const std::string& check) {
+    std::vector<std::string> problems;
+    for (SQLite::Statement row(database, check); row.executeStep();) {
+        std::string problem = row.getColumn(0).getString();
+        if (problem != "ok" && !problem.starts_with("*** in database"))
+            problems.push_back(std::move(problem));
+    }
+    return problems;
+}
+
+}  // namespace
+
+std::vector<std::string> FindValuesOfWrongType(std::size_t most) {
+    SQLite::Database& database = Connection::Current().Database();
+    std::vector<std::string> found;
+    for (SQLite::Statement table(
+             database,
+             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+             "ORDER BY name");
+         table.executeStep() && found.size() < most;) {
+        const std::string name = table.getColumn(0).getString();
+        // Each column with the test of what it may hold.
+        std::vector<std::pair<std::string, std::string>> tests;
+        SQLite::Statement columns(database, "SELECT name, upper(type) FROM pragma_table_info(?)");
+        columns.bind(1, name);
+        while (columns.executeStep()) {
+            const std::string column = "\"" + columns.getColumn(0).getString() + "\"";
+            if (columns.getColumn(1).getString() == "INTEGER")
+                tests.emplace_back(column, "typeof(" + column + ") NOT IN ('integer', 'null')");
+            else if (columns.getColumn(0).getString().ends_with("_date"))
+                tests.emplace_back(column, column + " IS NOT NULL AND date(" + column + ") IS NOT " + column);
+        }
+        if (tests.empty()) continue;
+        std::string select = "SELECT rowid";
+        std::string where;
+        for (const auto& [column, test] : tests) {
+            select += ", " + column + ", " + test;
+            where += (where.empty() ? " WHERE " : " OR ") + test;
+        }
+        for (SQLite::Statement row(database, select + " FROM \"" + name + "\"" + where + " ORDER BY rowid");
+             row.executeStep() && found.size() < most;) {
+            for (std::size_t place = 0; place < tests.size(); ++place) {
+                const int value = 1 + 2 * static_cast<int>(place);
+                if (row.getColumn(value + 1).getInt() == 0) continue;
+                std::string column = tests[place].first;
+                column = column.substr(1, column.size() - 2);
+                found.push_back(name + " row " + std::to_string(row.getColumn(0).getInt64()) + ", column " +
+                                column + ", holds '" + row.getColumn(value).getString() + "'");
+            }
+        }
+    }
+    return found;
+}
+
+Util::Status CheckCompanyFileIntegrity() {
+    try {
+        SQLite::Database& database = Connection::Current().Database();
+        const std::vector<std::string> problems = Problems(database, "PRAGMA quick_check");
+        if (problems.empty()) return {};
+        std::string tables;
+        for (SQLite::Statement table(database,
+                                     "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name");
+             table.executeStep();) {
+            const std::string name = table.getColumn(0).getString();
+            std::vector<std::string> found;
+            try {
+                found = Problems(database, "PRAGMA quick_check(\"" + name + "\")");
+            } catch (const SQLite::Exception& error) {
+                found.emplace_back(error.what());
+            }
+            if (!found.empty()) tables += (tables.empty() ? "" : ", ") + name;
+        }
+        return Util::Status::Failure("The company file is damaged" + (tables.empty() ? "" : " in " + tables) +
+                                     " (" + problems.front() + ")");
+    } catch (const std::runtime_error& error) {
+        return Util::Status::Failure("The company file is damaged: " + WhyNotOpened(error));
+    }
+}
+
 }  // namespace standin
