@@ -323,3 +323,34 @@ TEST_F(DataSyncTool, VelhostRepairRefusedByTheGateLeavesTheRestrictionsInForce) 
 }
 
 }  // namespace
+
+namespace {
+
+// The removal is done, but not the record of it that the user is promised.
+TEST_F(DataSyncTool, VelhostRepairFailsWhenTheReportOfTheFixCannotBeWritten) {
+    std::filesystem::create_directories(home.Path("reports/Paychecks_Removed.txt"));
+    user.answers = {true};
+    velhost::Arguments arguments;
+    arguments.Set("--fix", {"yes"});
+
+    EXPECT_THROW(velhost::RepairCommand().run(host, arguments), velhost::Failure);
+    EXPECT_THAT(Paychecks(), testing::SizeIs(1));
+    EXPECT_THAT(user.warnings, ElementsAre(StartsWith("The damaged transactions were removed, but")));
+}
+
+// An employee id that cannot be read: the record is the paycheck's, and the user hears that it is not whole.
+TEST_F(DataSyncTool, AFailedLookupIsToldAndTheRecordKeepsItsKind) {
+    Sql("UPDATE es_paycheck_header SET employee_id = 'abc' WHERE transaction_date = '2024-05-17'");
+    const FormScript script([&](const FormDriver& window) {
+        window.SelectTab("Damaged");
+        window.Click("Find");
+        EXPECT_THAT(window.List().ColumnTexts(0), ElementsAre("Paycheck"));
+        EXPECT_THAT(window.List().ColumnTexts(1), ElementsAre(""));
+    });
+    LaunchPayrollDataSyncTool();
+
+    EXPECT_THAT(user.warnings,
+                ElementsAre(StartsWith("1 of the damaged transactions could not be read whole")));
+}
+
+}  // namespace
