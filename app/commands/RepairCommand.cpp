@@ -6,6 +6,7 @@
 #include <tamsel/diagnostics/PayrollDataSyncForm.h>
 
 #include <standin/company/CompanyFile.h>
+#include <standin/company/ExclusiveWrites.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/forms/FormScript.h>
 #include <standin/forms/User.h>
@@ -15,6 +16,7 @@
 #include <velquin/payroll/Restrictions.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace velhost {
 namespace {
@@ -93,6 +95,10 @@ void RunRepair(Host& host, const Arguments& arguments) {
         throw Failure(std::to_string(wrong.size()) + (wrong.size() == 1 ? " value" : " values") +
                       " of the company file cannot be read; nothing was changed. Correct them, or restore a "
                       "backup.");
+    // From the backup to the end of the removal no other user may write, or what they wrote would be in
+    // neither the backup nor what the removal found; another user's save waits meanwhile.
+    std::optional<standin::ExclusiveWrites> alone;
+    if (arguments.Has("--fix")) alone.emplace();
     // The host opens the tool only once support staff have given the support password, which is none of the
     // library's business: velhost says so, and suspends the restrictions for this run alone.
     standin::TellHostWouldOpen("its support password prompt");
@@ -113,6 +119,7 @@ void RunRepair(Host& host, const Arguments& arguments) {
         // failed backup.
         throw Failure("the data sync tool did not open");
     }
+    if (alone) alone->Commit();
     if (!steps.Problem().empty()) throw Failure(steps.Problem());
 }
 

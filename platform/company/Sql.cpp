@@ -1,6 +1,7 @@
 #include "company/Sql.h"
 
 #include <standin/company/CompanyFile.h>
+#include <standin/company/ExclusiveWrites.h>
 
 #include <sqlite3.h>
 
@@ -185,6 +186,32 @@ SqlTransaction::~SqlTransaction() {
 void SqlTransaction::Commit() {
     Sql(m_isOutermost ? "COMMIT" : "RELEASE nested").Run();
     m_committed = true;
+}
+
+namespace {
+
+/// The one that holds the open company, if one does.
+struct ExclusiveHold {
+    std::unique_ptr<SqlTransaction>* transaction = nullptr;
+};
+
+}  // namespace
+
+ExclusiveWrites::ExclusiveWrites() : m_transaction(std::make_unique<SqlTransaction>()) {
+    Connection::Current().Own<ExclusiveHold>().transaction = &m_transaction;
+}
+
+ExclusiveWrites::~ExclusiveWrites() {
+    if (IsCompanyFileOpen()) Connection::Current().Own<ExclusiveHold>().transaction = nullptr;
+}
+
+void ExclusiveWrites::Commit() {
+    if (m_transaction) std::exchange(m_transaction, {})->Commit();
+}
+
+void CommitExclusiveWrites() {
+    std::unique_ptr<SqlTransaction>* held = Connection::Current().Own<ExclusiveHold>().transaction;
+    if (held && *held) std::exchange(*held, {})->Commit();
 }
 
 Util::Status Guarded(const std::function<void()>& work, Util::SourceContext context) {

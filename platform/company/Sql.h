@@ -96,6 +96,9 @@ Util::Status Guarded(const std::function<void()>& work, Util::SourceContext cont
 /// Notes that the open company could not be read, and why. From then on the file takes no writes until the
 /// note is forgotten (see FailedRead): what was not read whole must not be acted on.
 void NoteFailedRead(const std::string& what);
+/// Commits what an ExclusiveWrites holds, if one does, and ends its hold.
+void CommitExclusiveWrites();
+
 /// A row holds what the file cannot hold: notes the read as failed, and throws.
 [[noreturn]] void RefuseDamagedRow(const std::string& what);
 

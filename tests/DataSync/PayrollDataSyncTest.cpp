@@ -10,6 +10,7 @@
 
 #include <standin/company/CompanyFile.h>
 #include <standin/company/EmbeddedSqlControl.h>
+#include <standin/company/ExclusiveWrites.h>
 #include <standin/company/Users.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/forms/FormScript.h>
@@ -18,6 +19,8 @@
 #include <velquin/forms/FormWin.h>
 #include <velquin/payroll/Restrictions.h>
 #include <velquin/payroll/ServiceRecord.h>
+
+#include <SQLiteCpp/Exception.h>
 
 #include <filesystem>
 
@@ -351,6 +354,28 @@ TEST_F(DataSyncTool, AFailedLookupIsToldAndTheRecordKeepsItsKind) {
 
     EXPECT_THAT(user.warnings,
                 ElementsAre(StartsWith("1 of the damaged transactions could not be read whole")));
+}
+
+}  // namespace
+
+namespace {
+
+// As `velhost repair --fix` holds the file from before its backup to the end of the removal.
+TEST_F(DataSyncTool, WhileTheRemovalHoldsTheFileNoOtherUserWrites) {
+    standin::ExclusiveWrites alone;
+    EXPECT_THROW(Sql("INSERT INTO class (name) VALUES ('Other user')"), SQLite::Exception);
+    const FormScript script([&](const FormDriver& window) {
+        window.SelectTab("Damaged");
+        window.Click("Find");
+        window.Click("Fix");
+        EXPECT_THAT(window.List().ColumnTexts(5), ElementsAre("DELETED"));
+    });
+    LaunchPayrollDataSyncTool();
+
+    // The removal's commit is on the disk, and ends the hold.
+    EXPECT_THAT(Paychecks(), testing::SizeIs(1));
+    Sql("INSERT INTO class (name) VALUES ('Other user')");
+    alone.Commit();
 }
 
 }  // namespace
