@@ -173,33 +173,43 @@ std::vector<std::string> FindValuesOfWrongType(std::size_t most) {
              "ORDER BY name");
          table.executeStep() && found.size() < most;) {
         const std::string name = table.getColumn(0).getString();
-        // Each column with the test of what it may hold.
+        // Each column with the test of what it may not hold.
         std::vector<std::pair<std::string, std::string>> tests;
         SQLite::Statement columns(database, "SELECT name, upper(type) FROM pragma_table_info(?)");
         columns.bind(1, name);
         while (columns.executeStep()) {
-            const std::string column = "\"" + columns.getColumn(0).getString() + "\"";
+            std::string column = columns.getColumn(0).getString();
+            const std::string quoted = std::string("\"").append(column).append("\"");
             if (columns.getColumn(1).getString() == "INTEGER")
-                tests.emplace_back(column, "typeof(" + column + ") NOT IN ('integer', 'null')");
-            else if (columns.getColumn(0).getString().ends_with("_date"))
-                tests.emplace_back(column, column + " IS NOT NULL AND date(" + column + ") IS NOT " + column);
+                tests.emplace_back(std::move(column), std::string("typeof(").append(quoted).append(
+                                                          ") NOT IN ('integer', 'null')"));
+            else if (column.ends_with("_date"))
+                tests.emplace_back(std::move(column), std::string(quoted)
+                                                          .append(" IS NOT NULL AND date(")
+                                                          .append(quoted)
+                                                          .append(") IS NOT ")
+                                                          .append(quoted));
         }
         if (tests.empty()) continue;
         std::string select = "SELECT rowid";
         std::string where;
         for (const auto& [column, test] : tests) {
-            select += ", " + column + ", " + test;
-            where += (where.empty() ? " WHERE " : " OR ") + test;
+            select.append(", \"").append(column).append("\", ").append(test);
+            where.append(where.empty() ? " WHERE " : " OR ").append(test);
         }
-        for (SQLite::Statement row(database, select + " FROM \"" + name + "\"" + where + " ORDER BY rowid");
-             row.executeStep() && found.size() < most;) {
+        select.append(" FROM \"").append(name).append("\"").append(where).append(" ORDER BY rowid");
+        for (SQLite::Statement row(database, select); row.executeStep() && found.size() < most;) {
             for (std::size_t place = 0; place < tests.size(); ++place) {
-                const int value = 1 + 2 * static_cast<int>(place);
+                const int value = 1 + (2 * static_cast<int>(place));
                 if (row.getColumn(value + 1).getInt() == 0) continue;
-                std::string column = tests[place].first;
-                column = column.substr(1, column.size() - 2);
-                found.push_back(name + " row " + std::to_string(row.getColumn(0).getInt64()) + ", column " +
-                                column + ", holds '" + row.getColumn(value).getString() + "'");
+                found.push_back(std::string(name)
+                                    .append(" row ")
+                                    .append(std::to_string(row.getColumn(0).getInt64()))
+                                    .append(", column ")
+                                    .append(tests[place].first)
+                                    .append(", holds '")
+                                    .append(row.getColumn(value).getString())
+                                    .append("'"));
             }
         }
     }
