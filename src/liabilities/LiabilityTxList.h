@@ -7,6 +7,10 @@
 
 #include <boost/unordered_map.hpp>
 
+#include <map>
+#include <optional>
+#include <vector>
+
 /// The payment periods asked of the rules during one build, by payment template and effective date.
 using PaymentPeriodCache = boost::unordered_map<std::uint64_t, IPaymentPeriod2Adapter>;
 
@@ -46,18 +50,36 @@ private:
     void OnLineRemoved(const TxListChange* change) override;
     void OnLineChanged(const TxListChange* change) override;
 
-    using LineHandler = bool (LiabilityTxList::*)(const TargType*);
-    /// Hands a line that counts to the handler of owed lines or of paid ones.
-    bool HandOn(const TargType* line, LineHandler owed, LineHandler paid);
     /// Whether the line counts at all, by its own item, date and major item.
     bool Counts(const TargType* line) const;
     IPaymentPeriod2Adapter PeriodOf(const TargType* line);
     bool CanEPay();
 
+    /// What a payment holds of one of its owed lines, as the line was when it was filed.
+    struct FiledLine {
+        TransPtrType target;
+        RecordNumber item;
+        BalType owed;
+        BalType wageBase;
+        DateType32 effectiveDate;
+        TViewType view;
+    };
+    /// A payment's owed lines, by record number.
+    using FiledLines = std::vector<FiledLine>;
+
+    /// The key that the line is filed under, or none when the rules give the line no period.
+    std::optional<ScheduledLiabKey> KeyOf(const TargType* line);
+    void File(const ScheduledLiabKey& key, UpcomingPayment* payment, const TargType* line);
+    /// Takes the line out of the payment of the key, and answers whether it was there.
+    bool TakeOut(const ScheduledLiabKey& key, TransPtrType target);
+    /// Works out again all that the payment holds of its lines, as a payment read afresh would hold it.
+    static void Refigure(UpcomingPayment* payment, const ScheduledLiabKey& key, const FiledLines& lines);
+    /// A payment is named after the item of its oldest line, whatever order its lines came in.
+    static void Name(UpcomingPayment* payment, const ScheduledLiabKey& key, const FiledLines& lines);
+
     PaymentPeriodCache m_periodCache;
-    /// How many of each payment's owed lines are of each payroll item, by the payment and the item's record
-    /// number. An item stays in a payment for as long as it has a line there, whatever its lines come to.
-    boost::unordered_map<std::pair<const UpcomingPayment*, int>, int> m_linesOfItem;
+    /// The owed lines of each payment.
+    std::map<ScheduledLiabKey, FiledLines> m_owedLines;
     FilingsAndPaymentsModel& m_model;
     Payments* m_payments = nullptr;
     PaidRecords* m_paidRecords = nullptr;
