@@ -93,6 +93,8 @@ HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Pa
 
 void Model::LiabilityTxList::OnListRefreshed() { m_model.InitializeUpcomingPayments({}, {}, {}); }
 
+void Model::LiabilityTxList::OnListOutOfDate() { m_model.Rebuild(); }
+
 void Model::LiabilityTxList::OnLineAdded(const TxListChange* change) {
     if (change) ProcessTarget(change->newLine);
 }

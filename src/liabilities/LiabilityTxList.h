@@ -46,6 +46,7 @@ public:
 
 private:
     void OnListRefreshed() override;
+    void OnListOutOfDate() override;
     void OnLineAdded(const TxListChange* change) override;
     void OnLineRemoved(const TxListChange* change) override;
     void OnLineChanged(const TxListChange* change) override;

@@ -121,14 +121,6 @@ FormParam CDashPayLiabScheduler::OnGetOffsets(const FormMessage& /*message*/) {
     return result;
 }
 
-FormParam CDashPayLiabScheduler::OnFormEvent(const FormMessage& message) {
-    if (message.event == FormEvent::MultiUserRefresh) {
-        OnMultiUserRefresh();
-        return 0;
-    }
-    return DashboardClientPane::OnFormEvent(message);
-}
-
 void CDashPayLiabScheduler::Show() {
     if (!m_hFormMgr) return;
     FormMgrShowObj(m_hFormMgr, SchedLiabListCtrl::kListObject);

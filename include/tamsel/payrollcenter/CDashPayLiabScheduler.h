@@ -48,7 +48,6 @@ public:
 
 protected:
     void ZeroTotal(FormMgrTag* form);
-    FormParam OnFormEvent(const FormMessage& message) override;
     PayrollCenterList* GetList() override { return &m_list; }
 
 private:
