@@ -132,8 +132,10 @@ bool PreviewLiabilityDataSource::GetCurrentPaymentForPreview(TEditTag* edit) {
     master.SetPaymentPeriodDescription(
         Util::TString(std::string(payment.GetPeriod().c_str()).substr(0, kLongestPeriodText).c_str()));
 
+    // A check on paper is not settled: that its rules would also take an e-payment does not make it one.
     const std::vector<Util::TString> methods = payment.GetActiveSubmitMethodIDList();
-    if (std::ranges::find(methods, Util::TString(kEPaySubmitMethodId)) != methods.end()) {
+    if (payment.IsEPayment() &&
+        std::ranges::find(methods, Util::TString(kEPaySubmitMethodId)) != methods.end()) {
         DateType32 settlement;
         payment.GetSubmitMethod(kEPaySubmitMethodId).GetDefaultSettlementDate(settlement);
         master.SetSettlementDate(settlement);
@@ -142,6 +144,8 @@ bool PreviewLiabilityDataSource::GetCurrentPaymentForPreview(TEditTag* edit) {
     // Every line pays through the day that the check does.
     BalType total;
     for (const auto& [item, amounts] : payment.GetPayItemMap()) {
+        // An item that is paid already has nothing on this check.
+        if (amounts.unmatched.IsEmpty() || amounts.unmatched.IsZero()) continue;
         const CCPayItem payItem(item);
         total = BalSubtract(total, amounts.unmatched);
         check.AddTarget({.payItem = item,

@@ -107,6 +107,31 @@ TEST_F(PreviewLiabilityDataSourceTest, ChecksPayExactlyTheTickedPeriods) {
     }
 }
 
+TEST_F(PreviewLiabilityDataSourceTest, ACheckPaysOnlyWhatIsLeftAndOnlyAnEPaymentIsSettled) {
+    RecordPaycheck("2024-04-12"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}},
+                   {{companyTax, "-50"_usd}});
+    RecordLiabilityCheck("2024-04-01"_date, "2024-04-30"_date, {{withholding, "100"_usd}});
+    for (const char* method : {"CHECK", "EFE-EPAY"}) {
+        CPaymentTemplate paymentTemplate(federal);
+        paymentTemplate.Change().rulesSubmitMethodId = method;
+        ASSERT_TRUE(paymentTemplate.Save().Succeeded());
+        model = BuiltModel();
+        const std::vector<UpcomingPayment*> payments = model->GetUpcomingPayments();
+        ASSERT_EQ(payments.size(), 1U) << method;
+        payments[0]->SetChecked(true);
+        PreviewLiabilityDataSource source(model.get(), payments, CAccnt(bank));
+
+        TEditTag edit;
+        ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit)) << method;
+        // The withholding is paid already.
+        ASSERT_EQ(edit.transaction.GetNumTargets(), 1) << method;
+        EXPECT_EQ(edit.transaction.GetTarget(1)->Data().payItem, companyTax) << method;
+        EXPECT_EQ(edit.transaction.GetMaster().Data().settlementDate.IsZero(),
+                  std::string_view(method) == "CHECK")
+            << method;
+    }
+}
+
 TEST_F(PreviewLiabilityDataSourceTest, EveryLineOfACheckPaysThroughTheDayOfItsPeriodsEnd) {
     // The federal template follows a preferred schedule of its own too.
     CPaymentTemplate federalTemplate(federal);
