@@ -85,7 +85,7 @@ HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Pa
 
     // What later lines asked may no longer be what the templates' schedules give.
     m_periodCache.clear();
-    m_owedLines.clear();
+    m_linesHeld.clear();
     const HRESULT result = OpenList(criteria);
     m_periodCache.clear();
     return result;
@@ -255,8 +255,6 @@ bool Model::LiabilityTxList::ProcessLiabOwedTarget(const TargType* line) {
     const CCPayItem item = line->GetPayItem();
     const std::optional<ScheduledLiabKey> key = KeyOf(line);
     if (!key) return false;
-    // A line that arrives again replaces itself.
-    TakeOut(*key, line->GetRecNum());
     const auto found = m_payments->find(*key);
     UpcomingPayment* payment = nullptr;
     if (found != m_payments->end()) {
@@ -332,66 +330,70 @@ bool Model::LiabilityTxList::AddTargetToUpcomingPayment(UpcomingPayment* payment
 
 void Model::LiabilityTxList::File(const ScheduledLiabKey& key, UpcomingPayment* payment,
                                   const TargType* line) {
-    FiledLines& lines = m_owedLines[key];
-    const FiledLine filed{line->GetRecNum(),   line->GetPayItem().GetRecNum(),  Owed(line),
-                          line->GetWageBase(), line->GetPayrollEffectiveDate(), line->GetViewType()};
-    // The lines mostly come in the order of their record numbers.
-    const auto at = std::ranges::lower_bound(lines, filed.target, {}, &FiledLine::target);
-    const bool isOldest = at == lines.begin();
-    lines.insert(at, filed);
-    if (isOldest && lines.size() > 1) Name(payment, key, lines);
+    LinesHeld& held = m_linesHeld[key];
+    ++held.onDate[line->GetPayrollEffectiveDate()];
+    ++held.ofItem[line->GetPayItem().GetRecNum()];
+    if (held.oldest == 0 || line->GetRecNum() < held.oldest) {
+        held.oldest = line->GetRecNum();
+        payment->SetPaymentName(
+            CPaymentTemplate(key.paymentTemplate).GetDisplayName(line->GetPayItem().GetRecNum()));
+    }
 }
 
-bool Model::LiabilityTxList::TakeOut(const ScheduledLiabKey& key, TransPtrType target) {
-    const auto lines = m_owedLines.find(key);
-    if (lines == m_owedLines.end()) return false;
-    const auto at = std::ranges::lower_bound(lines->second, target, {}, &FiledLine::target);
-    if (at == lines->second.end() || at->target != target) return false;
-    lines->second.erase(at);
-
+bool Model::LiabilityTxList::TakeOut(const ScheduledLiabKey& key, const TargType* line) {
     const auto found = m_payments->find(key);
-    if (found == m_payments->end() || !found->second) return true;
+    const auto held = m_linesHeld.find(key);
+    if (found == m_payments->end() || !found->second || held == m_linesHeld.end()) return false;
     UpcomingPayment* const upcoming = found->second;
-    if (lines->second.empty()) {
-        m_owedLines.erase(lines);
+    const auto removed = std::erase_if(upcoming->GetTargetsForReport(), [line](const TargInfo& owed) {
+        return owed.target == line->GetRecNum();
+    });
+    if (removed == 0) return false;
+
+    // The line is as it was filed, so its amounts come off exactly.
+    upcoming->SetAmountDue(BalSubtract(upcoming->GetAmountDue(), Owed(line)));
+    const RecordNumber item = line->GetPayItem().GetRecNum();
+    UpcomingPayment::PayItemMap& amounts = upcoming->GetPayItemMap();
+    if (const auto entry = amounts.find(item); entry != amounts.end()) {
+        entry->second.owed = BalSubtract(entry->second.owed, Owed(line));
+        entry->second.wageBase = BalSubtract(entry->second.wageBase, line->GetWageBase());
+        // Once the item's last line here has gone, a payment read afresh would not hold it, and the check
+        // written from this one would pay it a line of nothing. Lines that are left keep it, even when they
+        // come to nothing.
+        if (--held->second.ofItem[item] <= 0) {
+            held->second.ofItem.erase(item);
+            amounts.erase(entry);
+        }
+    }
+    if (upcoming->GetTargetsForReport().empty()) {
+        m_linesHeld.erase(held);
         m_payments->erase(found);
         m_model.Retire(upcoming);
-    } else {
-        Refigure(upcoming, key, lines->second);
+        return true;
     }
+    std::map<DateType32, int>& onDate = held->second.onDate;
+    if (const auto date = onDate.find(line->GetPayrollEffectiveDate());
+        date != onDate.end() && --date->second <= 0)
+        onDate.erase(date);
+    if (!onDate.empty()) upcoming->SetLatestTxnDate(onDate.rbegin()->first);
+    if (line->GetRecNum() == held->second.oldest) NameAfterOldest(upcoming, key, held->second);
     return true;
 }
 
-void Model::LiabilityTxList::Name(UpcomingPayment* payment, const ScheduledLiabKey& key,
-                                  const FiledLines& lines) {
-    payment->SetPaymentName(CPaymentTemplate(key.paymentTemplate).GetDisplayName(lines.front().item));
-}
-
-void Model::LiabilityTxList::Refigure(UpcomingPayment* payment, const ScheduledLiabKey& key,
-                                      const FiledLines& lines) {
-    BalType amountDue;
-    DateType32 latest;
-    UpcomingPayment::PayItemMap amounts;
-    std::vector<TargInfo> targets;
-    for (const FiledLine& line : lines) {
-        if (targets.empty())
-            amountDue = line.owed;
-        else
-            BalAddPtr(&amountDue, line.owed);
-        latest = std::max(latest, line.effectiveDate);
-        if (const auto entry = amounts.find(line.item); entry != amounts.end()) {
-            BalAddPtr(&entry->second.owed, line.owed);
-            BalAddPtr(&entry->second.wageBase, line.wageBase);
-        } else {
-            amounts.emplace(line.item, UpcomingPayment::PayItemAmounts{line.owed, {}, line.wageBase});
-        }
-        targets.push_back({line.target, line.view});
+void Model::LiabilityTxList::NameAfterOldest(UpcomingPayment* payment, const ScheduledLiabKey& key,
+                                             LinesHeld& held) {
+    // Only the line's record number is kept, so its item is read. A line that its own save has taken out
+    // of the file meanwhile is passed over: its message has yet to come.
+    std::vector<TargInfo> lines = payment->GetTargetsForReportCopy();
+    std::ranges::sort(lines, {}, &TargInfo::target);
+    held.oldest = lines.front().target;
+    for (const TargInfo& owed : lines) {
+        const TargType oldest(owed.target, owed.view);
+        if (oldest.GetRecNum() != owed.target) continue;
+        payment->SetPaymentName(
+            CPaymentTemplate(key.paymentTemplate).GetDisplayName(oldest.GetPayItem().GetRecNum()));
+        return;
     }
-    payment->SetAmountDue(amountDue);
-    payment->SetLatestTxnDate(latest);
-    payment->GetPayItemMap() = std::move(amounts);
-    payment->GetTargetsForReport() = std::move(targets);
-    Name(payment, key, lines);
 }
 
 bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
@@ -399,5 +401,5 @@ bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
     // Its period is the one that it was filed under: a change of the templates or of what the company may
     // pay has the model read every line again.
     const std::optional<ScheduledLiabKey> key = KeyOf(line);
-    return key && TakeOut(*key, line->GetRecNum());
+    return key && TakeOut(*key, line);
 }

@@ -56,31 +56,25 @@ private:
     IPaymentPeriod2Adapter PeriodOf(const TargType* line);
     bool CanEPay();
 
-    /// What a payment holds of one of its owed lines, as the line was when it was filed.
-    struct FiledLine {
-        TransPtrType target;
-        RecordNumber item;
-        BalType owed;
-        BalType wageBase;
-        DateType32 effectiveDate;
-        TViewType view;
+    /// What a payment's sums do not tell of its owed lines: how many fall on each effective date and how
+    /// many are of each payroll item, and its oldest line, so that what the lines left show is known when
+    /// one goes.
+    struct LinesHeld {
+        std::map<DateType32, int> onDate;
+        std::map<RecordNumber, int> ofItem;
+        TransPtrType oldest = 0;
     };
-    /// A payment's owed lines, by record number.
-    using FiledLines = std::vector<FiledLine>;
 
     /// The key that the line is filed under, or none when the rules give the line no period.
     std::optional<ScheduledLiabKey> KeyOf(const TargType* line);
     void File(const ScheduledLiabKey& key, UpcomingPayment* payment, const TargType* line);
-    /// Takes the line out of the payment of the key, and answers whether it was there.
-    bool TakeOut(const ScheduledLiabKey& key, TransPtrType target);
-    /// Works out again all that the payment holds of its lines, as a payment read afresh would hold it.
-    static void Refigure(UpcomingPayment* payment, const ScheduledLiabKey& key, const FiledLines& lines);
+    /// Takes the line, as it was filed, out of the payment of the key, and answers whether it was there.
+    bool TakeOut(const ScheduledLiabKey& key, const TargType* line);
     /// A payment is named after the item of its oldest line, whatever order its lines came in.
-    static void Name(UpcomingPayment* payment, const ScheduledLiabKey& key, const FiledLines& lines);
+    static void NameAfterOldest(UpcomingPayment* payment, const ScheduledLiabKey& key, LinesHeld& held);
 
     PaymentPeriodCache m_periodCache;
-    /// The owed lines of each payment.
-    std::map<ScheduledLiabKey, FiledLines> m_owedLines;
+    std::map<ScheduledLiabKey, LinesHeld> m_linesHeld;
     FilingsAndPaymentsModel& m_model;
     Payments* m_payments = nullptr;
     PaidRecords* m_paidRecords = nullptr;
