@@ -5,6 +5,7 @@
 #include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
 #include <standin/base/LogSink.h>
+#include <standin/company/CompanyFile.h>
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/company/EdList.h>
 
@@ -48,6 +49,8 @@ void DumpYearToDate() {
     Require(VelPDumpPayrollYTD());
     DumpYTDInfo();
     DumpYTDSchemaInfo();
+    // A list that cannot be read is left out of the dumps as if it were not there; the host says why.
+    if (standin::FailedRead()) throw Failure();
     const Util::TString folder =
         Util::ReDirectFile::GetReDirectFileInstance()->GetDirectoryFromId(Util::RedirectedFolder::Logs);
     for (const char* file : {"velp_ytd_schema_dump.log", "velp_ytd_blob_dump.log"})

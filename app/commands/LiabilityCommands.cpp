@@ -72,6 +72,7 @@ std::string TotalOf(const std::set<TransPtrType>& checks) {
 }
 
 void RunPay(Host& host, const Arguments& arguments) {
+    host.OpenSoundCompany();
     const std::vector<int> rows = arguments.Numbers("ROW");
     const standin::FormDriver form = LiabilitiesWithRows(host, rows);
     for (const int row : rows)

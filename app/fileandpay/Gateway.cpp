@@ -12,6 +12,7 @@
 #include <tamsel/liabilities/PreviewLiabilityDataSource.h>
 #include <tamsel/liabilities/UpcomingPayment.h>
 
+#include <standin/company/CompanyFile.h>
 #include <standin/company/EFileHistory.h>
 #include <standin/company/Preferences.h>
 #include <standin/company/Transactions.h>
@@ -378,6 +379,11 @@ GatewayInstalled::GatewayInstalled() : m_previousWorkflow(standin::SetFormAndPay
         [](const CArguments&) {
             // The library runs the command when it shows its e-payments and e-filings: it says that it
             // failed, and throws nothing at them.
+            // A damaged page can read as checks that were never sent, which would go out again.
+            if (const Util::Status sound = standin::CheckCompanyFileIntegrity(); sound.Failed()) {
+                PrintMessage("Error: " + sound.Reason() + "; nothing was sent or kept.");
+                return VelCommand::kFailed;
+            }
             SyncOutcome outcome;
             try {
                 outcome = SynchronizeAnswers();

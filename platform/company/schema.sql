@@ -3,8 +3,7 @@
 -- Dates are ISO text and NULL for "no date". Amounts, quantities and rates are integers of 1/100000, so
 -- that SUM is exact. Texts are UTF-8.
 
-PRAGMA application_id = 0x56454C51;
-PRAGMA user_version = 1;
+-- The application id and the schema version are set by the code that makes a company (CompanyFile.cpp).
 
 -- Lists ---------------------------------------------------------------------------------------------
 

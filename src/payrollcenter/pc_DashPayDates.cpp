@@ -75,6 +75,7 @@ FormParam CDashPayDates::OnFormEvent(const FormMessage& message) {
     switch (message.event) {
         case FormEvent::ElementsCountChanged: OnElementsCountChanged(message); return 0;
         case FormEvent::GetOffsets:
+        case FormEvent::MultiUserRefresh:
         case FormEvent::ObjClick:
         case FormEvent::DoubleClick:
         case FormEvent::HeaderClick:

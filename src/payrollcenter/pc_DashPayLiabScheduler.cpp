@@ -123,8 +123,8 @@ FormParam CDashPayLiabScheduler::OnGetOffsets(const FormMessage& /*message*/) {
 
 FormParam CDashPayLiabScheduler::OnFormEvent(const FormMessage& message) {
     switch (message.event) {
-        case FormEvent::MultiUserRefresh: OnMultiUserRefresh(); return 0;
         case FormEvent::GetOffsets:
+        case FormEvent::MultiUserRefresh:
         case FormEvent::ObjClick:
         case FormEvent::DoubleClick:
         case FormEvent::HeaderClick:

@@ -105,13 +105,26 @@ TEST(OpeningACompany, RefusesWhatIsNotAWholeCompanyFile) {
     const TempFolder home;
     ASSERT_EQ(RunVelhost(home, kNewSmall).exitCode, 0);
     const std::string whole = home.Read("company.db");
-    RunSql(home.Path("company.db"), "PRAGMA application_id = 7");
-    const std::string otherDatabase = home.Read("company.db");
+    const auto changed = [&](const std::string& statements) {
+        home.Write("company.db", whole);
+        RunSql(home.Path("company.db"), statements);
+        return home.Read("company.db");
+    };
+    const std::string otherDatabase = changed("PRAGMA application_id = 7");
+    const std::string otherVersion = changed("PRAGMA user_version = 2");
+    // Its lists and transactions would be read as empty, each time they are read.
+    const std::string renamedColumn = changed("ALTER TABLE name RENAME COLUMN address TO street");
+    const std::string droppedColumn = changed("ALTER TABLE es_paycheck_lineitem DROP COLUMN memo");
+    const std::string droppedTable = changed("DROP TABLE workers_comp_code");
 
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "not a company file"},
         {"Dear Sir or Madam,\n", "not a company file"},
         {otherDatabase, "not a company file"},
+        {otherVersion, "from another version"},
+        {renamedColumn, "its table name has no column address"},
+        {droppedColumn, "its table es_paycheck_lineitem has no column memo"},
+        {droppedTable, "it has no table workers_comp_code"},
         {whole.substr(0, whole.size() / 2), "cut off"},
         {whole.substr(0, whole.size() - 1), "cut off"},
     };
