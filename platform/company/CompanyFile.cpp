@@ -8,6 +8,7 @@
 #include <velquin/base/Notify.h>
 #include <velquin/company/CompanyEvents.h>
 
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -27,7 +28,25 @@ constexpr int kApplicationId = 0x56454C51;
 /// What the code reads and writes, as schema.sql makes it. Raise it with a change that a file of the version
 /// before cannot take as it is (see docs/ARCHITECTURE.md, "Lists and locks"); a file of another version is
 /// refused.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
+
+/// What makes a file of the version before into one of this version, as schema.sql makes it afresh: the
+/// file-and-pay service's submissions, the answers that fit none, and the filing of a form sent with its
+/// payment. A file that holds some of them already gets the rest.
+constexpr const char* kFromTheVersionBefore = R"(
+CREATE TABLE IF NOT EXISTS efile_submission (
+    transaction_id INTEGER PRIMARY KEY,
+    submission_id  TEXT NOT NULL UNIQUE
+);
+CREATE TABLE IF NOT EXISTS efile_stray_answer (
+    token             INTEGER PRIMARY KEY,
+    event_date        TEXT,
+    status            TEXT NOT NULL,
+    reference         TEXT,
+    agency_ack_number TEXT,
+    message           TEXT
+);
+)";
 
 constexpr int kBusyTimeoutMs = 10'000;
 
@@ -39,14 +58,37 @@ void Disconnect() {
     OpenConnection().reset();
 }
 
+std::int64_t Pragma(Connection& connection, const std::string& name) {
+    return connection.Database().execAndGet("PRAGMA " + name).getInt64();
+}
+
+/// Of this version, or of the one before, which is then brought up to date.
 void CheckIsWholeCompanyFile(Connection& connection) {
-    const auto pragma = [&](const std::string& name) {
-        return connection.Database().execAndGet("PRAGMA " + name).getInt64();
-    };
-    if (pragma("application_id") != kApplicationId) throw std::runtime_error("it is not a company file");
-    if (pragma("user_version") != kSchemaVersion) throw std::runtime_error("it is from another version");
-    const std::int64_t wholeSize = pragma("page_count") * pragma("page_size");
+    if (Pragma(connection, "application_id") != kApplicationId)
+        throw std::runtime_error("it is not a company file");
+    const std::int64_t version = Pragma(connection, "user_version");
+    if (version != kSchemaVersion && version != kSchemaVersion - 1)
+        throw std::runtime_error("it is from another version");
+    const std::int64_t wholeSize = Pragma(connection, "page_count") * Pragma(connection, "page_size");
     if (std::cmp_less(fs::file_size(connection.Path()), wholeSize)) throw std::runtime_error("it is cut off");
+}
+
+/// Brings a file of the version before up to this one, all at once; another process may be doing the same.
+void BringUpToDate(Connection& connection) {
+    if (Pragma(connection, "user_version") == kSchemaVersion) return;
+    SQLite::Database& database = connection.Database();
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+    if (Pragma(connection, "user_version") == kSchemaVersion) return;
+    database.exec(kFromTheVersionBefore);
+    if (database
+            .execAndGet("SELECT count(*) FROM pragma_table_info('payroll_tax_form') WHERE name = "
+                        "'filing_id'")
+            .getInt() == 0)
+        database.exec("ALTER TABLE payroll_tax_form ADD COLUMN filing_id INTEGER");
+    database.exec(
+        "CREATE UNIQUE INDEX IF NOT EXISTS payroll_tax_form_by_filing ON payroll_tax_form (filing_id)");
+    database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.commit();
 }
 
 /// Every column that the column tables read is there, so that no list or transaction is read as empty.
@@ -156,6 +198,7 @@ Util::Status OpenCompanyFile(const std::string& path) {
     try {
         auto connection = std::make_unique<Connection>(path, SQLite::OPEN_READWRITE);
         CheckIsWholeCompanyFile(*connection);
+        BringUpToDate(*connection);
         CheckHasColumnsRead(*connection);
         OpenConnection() = std::move(connection);
         LockFile::ShareOpenCompany();

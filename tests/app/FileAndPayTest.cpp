@@ -321,6 +321,35 @@ TEST_F(FileAndPay, APaymentThatGoesWithItsFormIsSentTogetherWithTheForm) {
     ExpectNoSecretKept();
 }
 
+TEST_F(FileAndPay, ACompanyFileOfTheVersionBeforePaysAndSyncsOnceItIsOpened) {
+    const std::string row = RowPaidBy("E-pay/file");
+    const std::string made = home.Path("made.db");
+    std::filesystem::copy_file(home.Path("company.db"), made);
+    // Before the service's answers were kept by submission; and with them, as one version made them without
+    // saying so.
+    for (const char* before : {"DROP TABLE efile_submission; DROP TABLE efile_stray_answer; "
+                               "DROP INDEX payroll_tax_form_by_filing; "
+                               "ALTER TABLE payroll_tax_form DROP COLUMN filing_id; PRAGMA user_version = 1",
+                               "PRAGMA user_version = 1"}) {
+        SCOPED_TRACE(before);
+        std::filesystem::remove(home.Path("company.db.gateway"));
+        std::filesystem::copy_file(made, home.Path("company.db"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        RunSql(home.Path("company.db"), before);
+
+        const ProcessResult paid = Velhost({"pay", row});
+        EXPECT_EQ(paid.exitCode, 0) << paid.err;
+        EXPECT_THAT(History(),
+                    ElementsAre(MatchesRegex("AgencyAck\\|1\\|AK[0-9]+\\|Accepted by the agency.")));
+        EXPECT_THAT(Filings(), ElementsAre(HasSubstr("|AgencyAck|AK")));
+        const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+        EXPECT_EQ(sync.exitCode, 0) << sync.err;
+        EXPECT_EQ(sync.err, "Answers from the file-and-pay service: 1\n");
+        EXPECT_THAT(Filings(), ElementsAre(HasSubstr("|AgencyAck|AK")));
+        EXPECT_THAT(RunSql(home.Path("company.db"), "PRAGMA user_version"), ElementsAre("2"));
+    }
+}
+
 TEST_F(FileAndPay, TheFormThatGoesWithAPaymentIsListedWithTheServicesNewestAnswer) {
     ASSERT_EQ(Velhost({"pay", RowPaidBy("E-pay/file")}).exitCode, 0);
     const auto filed = ElementsAre(
