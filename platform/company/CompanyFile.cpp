@@ -30,23 +30,19 @@ constexpr int kApplicationId = 0x56454C51;
 /// refused.
 constexpr int kSchemaVersion = 2;
 
-/// What makes a file of the version before into one of this version, as schema.sql makes it afresh: the
-/// file-and-pay service's submissions, the answers that fit none, and the filing of a form sent with its
-/// payment. A file that holds some of them already gets the rest.
-constexpr const char* kFromTheVersionBefore = R"(
-CREATE TABLE IF NOT EXISTS efile_submission (
-    transaction_id INTEGER PRIMARY KEY,
-    submission_id  TEXT NOT NULL UNIQUE
-);
-CREATE TABLE IF NOT EXISTS efile_stray_answer (
-    token             INTEGER PRIMARY KEY,
-    event_date        TEXT,
-    status            TEXT NOT NULL,
-    reference         TEXT,
-    agency_ack_number TEXT,
-    message           TEXT
-);
-)";
+/// What a file of the version before lacks, as schema.sql makes it: the file-and-pay service's submissions,
+/// the answers that fit none, and the filing of a form sent with its payment. A file that holds some of them
+/// already gets the rest.
+struct Added {
+    /// Of the table or index.
+    const char* name;
+    /// The words that begin its statement in schema.sql.
+    const char* statement;
+};
+constexpr Added kAddedTables[] = {{"efile_submission", "CREATE TABLE efile_submission ("},
+                                  {"efile_stray_answer", "CREATE TABLE efile_stray_answer ("}};
+constexpr Added kAddedIndex = {"payroll_tax_form_by_filing",
+                               "CREATE UNIQUE INDEX payroll_tax_form_by_filing "};
 
 constexpr int kBusyTimeoutMs = 10'000;
 
@@ -73,20 +69,33 @@ void CheckIsWholeCompanyFile(Connection& connection) {
     if (std::cmp_less(fs::file_size(connection.Path()), wholeSize)) throw std::runtime_error("it is cut off");
 }
 
+/// The statement of schema.sql that begins with `start`, to its end.
+std::string SchemaStatement(std::string_view start) {
+    const std::string_view schema = EmbeddedFileContent("company/schema.sql");
+    const std::size_t begin = schema.find(start);
+    const std::size_t end = begin == std::string_view::npos ? begin : schema.find(';', begin);
+    if (end == std::string_view::npos) throw std::logic_error("schema.sql has no " + std::string(start));
+    return std::string(schema.substr(begin, end + 1 - begin));
+}
+
 /// Brings a file of the version before up to this one, all at once; another process may be doing the same.
 void BringUpToDate(Connection& connection) {
     if (Pragma(connection, "user_version") == kSchemaVersion) return;
     SQLite::Database& database = connection.Database();
     SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     if (Pragma(connection, "user_version") == kSchemaVersion) return;
-    database.exec(kFromTheVersionBefore);
+    const auto add = [&](const Added& added) {
+        SQLite::Statement present(database, "SELECT count(*) FROM sqlite_schema WHERE name = ?");
+        present.bind(1, added.name);
+        if (present.executeStep() && present.getColumn(0).getInt() == 0)
+            database.exec(SchemaStatement(added.statement));
+    };
+    for (const Added& table : kAddedTables) add(table);
     if (database
-            .execAndGet("SELECT count(*) FROM pragma_table_info('payroll_tax_form') WHERE name = "
-                        "'filing_id'")
+            .execAndGet("SELECT count(*) FROM pragma_table_info('payroll_tax_form') WHERE name = 'filing_id'")
             .getInt() == 0)
         database.exec("ALTER TABLE payroll_tax_form ADD COLUMN filing_id INTEGER");
-    database.exec(
-        "CREATE UNIQUE INDEX IF NOT EXISTS payroll_tax_form_by_filing ON payroll_tax_form (filing_id)");
+    add(kAddedIndex);
     database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     transaction.commit();
 }
