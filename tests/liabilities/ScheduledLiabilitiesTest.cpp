@@ -183,8 +183,22 @@ TEST_F(ScheduledLiabilitiesTest, LinesWithoutAPeriodAreLeftOut) {
     EXPECT_THAT(ShownPayments(), ElementsAre(secondQuarter));
 }
 
-TEST_F(ScheduledLiabilitiesTest, AComponentThatGivesNoPeriodsGivesNoPayments) {
-    calls.Fail("raw_GetPaymentPeriod");
+/// A period that cannot be had fails the build: its lines would be left out without a word.
+TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedFailsTheBuild) {
+    RecordThreePaychecks();
+    // The rules fail, or the request is refused its date.
+    for (const auto& [entry, code] :
+         {std::pair{"raw_GetPaymentPeriod", E_FAIL}, {"put_AccrualDate", E_INVALIDARG}}) {
+        calls.Fail(entry, code);
+        const auto model = std::make_unique<FilingsAndPaymentsModel>();
+        EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), code) << entry;
+        calls.Clear();
+        EXPECT_EQ(ShownPayments().size(), 3U) << entry;
+    }
+}
+
+TEST_F(ScheduledLiabilitiesTest, RulesThatAnswerNoPeriodLeaveTheLinesOut) {
+    calls.Fail("raw_GetPaymentPeriod", S_OK);
     RecordThreePaychecks();
     const auto model = std::make_unique<FilingsAndPaymentsModel>();
     EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), S_OK);
