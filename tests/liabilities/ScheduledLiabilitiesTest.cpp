@@ -607,6 +607,16 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
                  TVIEW_LIABCHECK);
              return true;
          }},
+        {"a check of health insurance recorded", 1,
+         [&] {
+             const DateType32 begin = day();
+             templatesOnChecks.insert(CCPayItem(insurance).GetPaymentTemplate().GetRecNum());
+             recorded.emplace_back(
+                 RecordLiabilityCheck(begin, DateAdd(begin, static_cast<std::int32_t>(pick(40))),
+                                      addedItemLines({{insurance, amount()}}, false)),
+                 TVIEW_LIABCHECK);
+             return true;
+         }},
         {"a transaction changed", 2,
          [&] {
              if (recorded.empty()) return false;
@@ -659,8 +669,8 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
              if (payment.IsRulesDefined()) fields.rulesFrequencyId = any(frequencies);
              if (payment.IsRulesDefined() && chance()) fields.usesPreferredDates = !fields.usesPreferredDates;
              const FileAndPayUserFrequencyType::UserFrequencyTypeEnum userFrequencies[] = {
-                 FileAndPayUserFrequencyType::None, FileAndPayUserFrequencyType::Monthly,
-                 FileAndPayUserFrequencyType::Quarterly};
+                 FileAndPayUserFrequencyType::None, FileAndPayUserFrequencyType::Weekly,
+                 FileAndPayUserFrequencyType::Monthly, FileAndPayUserFrequencyType::Quarterly};
              fields.userFrequency = any(userFrequencies);
              fields.userScheduleNumber = chance() ? 15 : 31;
              if (chance()) fields.vendor = chance() ? agency : insurer;
