@@ -2,6 +2,7 @@
 
 #include "app/Console.h"
 #include "app/FormPrinter.h"
+#include "app/Host.h"
 #include "app/Markup.h"
 #include "app/Prompt.h"
 #include "app/WholeNumber.h"
@@ -33,6 +34,7 @@ void ConsoleUser::Tell(standin::MessageKind kind, const std::string& text) {
 }
 
 bool ConsoleUser::Confirm(const std::string& question) {
+    FailOnFailedRead();
     if (m_assumeYes || !InputIsTerminal()) {
         PrintMessage(WithoutMarkup(question) + (m_assumeYes ? " Yes." : " No (--yes would confirm)."));
         return m_assumeYes;
@@ -42,6 +44,7 @@ bool ConsoleUser::Confirm(const std::string& question) {
 }
 
 std::optional<int> ConsoleUser::Choose(const std::string& question, const std::vector<std::string>& buttons) {
+    FailOnFailedRead();
     if (m_assumeYes || !InputIsTerminal()) return User::Choose(question, buttons);
     PrintMessage(WithoutMarkup(question));
     int count = 0;
@@ -52,6 +55,8 @@ std::optional<int> ConsoleUser::Choose(const std::string& question, const std::v
 }
 
 void ConsoleUser::Operate(const standin::FormDriver& window) {
+    // A window or a question may be built on what was not read, such as a check to no payee.
+    FailOnFailedRead();
     if (InputIsTerminal()) return PromptInWindow(window, std::cin);
     // A window that shows its next page on OK, as the liability check does, is worked to its last page. One
     // that refuses OK stays as it was, and is left.

@@ -68,10 +68,10 @@ protected:
         EXPECT_THAT(last, AllOf(HasSubstr("cannot read the company file"), HasSubstr(damage.named),
                                 HasSubstr("repair")))
             << damage.change;
-        // No report, and no path of a dump.
-        if (damage.command.front() != "pay") {
-            EXPECT_EQ(run.out, "") << damage.change;
-        }
+        // Nothing else: no report, no path of a dump, no window and no question built on what was not read.
+        EXPECT_THAT(run.err, AllOf(Not(HasSubstr("?")), Not(HasSubstr("Error: ")), Not(HasSubstr("Pay to"))))
+            << damage.change;
+        EXPECT_EQ(run.out, "") << damage.change;
         EXPECT_EQ(Written(home), before) << damage.change;
     }
 
