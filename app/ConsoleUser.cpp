@@ -8,6 +8,7 @@
 #include "app/WholeNumber.h"
 #include "app/reports/ReportPrinter.h"
 
+#include <standin/company/CompanyFile.h>
 #include <velquin/forms/FormWin.h>
 
 #include <algorithm>
@@ -30,6 +31,9 @@ const char* Heading(standin::MessageKind kind) {
 }  // namespace
 
 void ConsoleUser::Tell(standin::MessageKind kind, const std::string& text) {
+    // What follows a read that failed, such as a refusal for want of a right that could not be read, is not
+    // the reason: the command fails with the read, and says so.
+    if (standin::FailedRead()) return;
     PrintMessage(Heading(kind) + WithoutMarkup(text));
 }
 

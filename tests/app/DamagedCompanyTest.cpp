@@ -69,7 +69,8 @@ protected:
                                 HasSubstr("repair")))
             << damage.change;
         // Nothing else: no report, no path of a dump, no window and no question built on what was not read.
-        EXPECT_THAT(run.err, AllOf(Not(HasSubstr("?")), Not(HasSubstr("Error: ")), Not(HasSubstr("Pay to"))))
+        EXPECT_THAT(run.err, AllOf(Not(HasSubstr("?")), Not(HasSubstr("Error: ")),
+                                   Not(HasSubstr("Warning: ")), Not(HasSubstr("Pay to"))))
             << damage.change;
         EXPECT_EQ(run.out, "") << damage.change;
         EXPECT_EQ(Written(home), before) << damage.change;
@@ -85,6 +86,10 @@ TEST_F(DamagedCompany, AReadThatFailsFailsTheCommand) {
         // The lists were left empty, so the report had no rows and the check no payee.
         {"UPDATE name SET type = 'employee' WHERE name_id = 1", {"--csv", "report", "202"}, "column type"},
         {"UPDATE name SET type = 'employee' WHERE name_id = 1", {"pay", "2"}, "column type"},
+        // A right that cannot be read is refused, and the refusal is not a reason of its own.
+        {"ALTER TABLE user_denied_action RENAME COLUMN action TO refused",
+         {"pay", "2"},
+         "user_denied_action"},
         // Its calculator logged that its query failed, and showed a total of nothing.
         {"DROP VIEW abmc_employee", {"--csv", "report", "427"}, "abmc_employee"},
         // A list of the older store that cannot be read is not a list that is missing.
