@@ -111,32 +111,47 @@ TEST_F(DamagedCompany, AReadThatFailsFailsTheCommand) {
 
 // Bytes overwritten in the last page of a table's rows: what reads them may or may not notice.
 TEST_F(DamagedCompany, ADamagedPageStopsWhatWritesSendsOrRepairs) {
-    const TempFolder home;
-    Damaged(home, "SELECT 1");
-    const std::vector<std::string> page =
-        RunSql(home.Path("company.db"),
-               "SELECT max(pageno) FROM dbstat WHERE name = 'es_liability_payment_lineitem' AND pagetype = "
-               "'leaf'; PRAGMA page_size");
-    ASSERT_EQ(page.size(), 2);
-    {
-        std::fstream file(home.Path("company.db"), std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(std::stoll(page[0]) * std::stoll(page[1]) - 1200);
-        file << std::string(300, '\x7f');
+    struct Overwritten {
+        /// From the start of the page.
+        std::int64_t offset;
+        std::string bytes;
+    };
+    const Overwritten damages[] = {
+        // Rows of their own.
+        {4096 - 1200, std::string(300, '\x7f')},
+        // Some of the places of the rows: each problem that the check finds is then in one line of its own.
+        {16, std::string(8, '\0')},
+    };
+    for (const Overwritten& damage : damages) {
+        SCOPED_TRACE(damage.offset);
+        const TempFolder home;
+        Damaged(home, "SELECT 1");
+        const std::vector<std::string> page =
+            RunSql(home.Path("company.db"),
+                   "SELECT max(pageno) FROM dbstat WHERE name = 'es_liability_payment_lineitem' AND pagetype "
+                   "= 'leaf'; PRAGMA page_size");
+        ASSERT_EQ(page.size(), 2);
+        ASSERT_EQ(page[1], "4096");
+        {
+            std::fstream file(home.Path("company.db"), std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(((std::stoll(page[0]) - 1) * 4096) + damage.offset);
+            file << damage.bytes;
+        }
+        const std::vector<std::string> before = Written(home);
+        for (const std::vector<std::string>& command :
+             std::vector<std::vector<std::string>>{{"pay", "1"},
+                                                   {"repair"},
+                                                   {"repair", "--fix"},
+                                                   {"self-test"},
+                                                   {"open", "velw:fileandpay_sync"}}) {
+            const ProcessResult run = Velhost(home, command);
+            EXPECT_EQ(run.exitCode, 1) << command.front() << "\n" << run.err;
+            EXPECT_THAT(run.err, HasSubstr("The company file is damaged in es_liability_payment_lineitem"))
+                << command.front();
+        }
+        EXPECT_EQ(Written(home), before);
+        EXPECT_FALSE(std::filesystem::exists(home.Path("backups")));
     }
-    const std::vector<std::string> before = Written(home);
-    for (const std::vector<std::string>& command :
-         std::vector<std::vector<std::string>>{{"pay", "1"},
-                                               {"repair"},
-                                               {"repair", "--fix"},
-                                               {"self-test"},
-                                               {"open", "velw:fileandpay_sync"}}) {
-        const ProcessResult run = Velhost(home, command);
-        EXPECT_EQ(run.exitCode, 1) << command.front() << "\n" << run.err;
-        EXPECT_THAT(run.err, HasSubstr("The company file is damaged in es_liability_payment_lineitem"))
-            << command.front();
-    }
-    EXPECT_EQ(Written(home), before);
-    EXPECT_FALSE(std::filesystem::exists(home.Path("backups")));
 }
 
 // The repair tool cannot mend them, so it lists each and changes nothing.
