@@ -13,9 +13,10 @@ namespace {
 constexpr const char* kSource = "DBPaycheckAnalyze";
 
 // A line is an orphan unless a chain from a header reaches it, however long the chain: lines that only name
-// each other belong to no transaction that can be read. Only the orphans are marked, so that the one UPDATE
-// writes a few rows rather than every line of the company. The index serves the walk along the chains.
-constexpr const char* kMarkOrphans =
+// each other belong to no transaction that can be read. The batch copies every header and line, and one of
+// the two marks below then marks the orphans alone, so that the UPDATE writes a few rows rather than every
+// line of the company.
+constexpr const char* kCopyNumbers =
     "CREATE TABLE numbers (transaction_id  int,header_target_id int,target_id int,"
     "lineitem_transaction_id int,Next_targ   int,orphans      int)\t  ;"
     "INSERT INTO numbers (Transaction_id, header_target_id) "
@@ -23,13 +24,41 @@ constexpr const char* kMarkOrphans =
     "UNION SELECT transaction_id, target_id FROM es_paycheck_header);"
     "INSERT INTO numbers (Target_id, lineitem_transaction_id, next_targ) "
     "(SELECT target_id, transaction_id, next_target_id FROM es_liability_payment_lineitem  "
-    "UNION SELECT target_id, transaction_id, next_target_id FROM es_paycheck_lineitem);"
-    "CREATE INDEX numbers_by_target ON numbers (target_id, Next_targ);"
-    "UPDATE numbers SET orphans = target_id WHERE target_id IS NOT NULL AND target_id NOT IN "
-    "(WITH RECURSIVE reached (id) AS (SELECT header_target_id FROM numbers WHERE header_target_id IS NOT "
-    "NULL "
-    "UNION SELECT line.Next_targ FROM numbers line JOIN reached ON line.target_id = reached.id "
-    "WHERE line.Next_targ IS NOT NULL) SELECT id FROM reached);\r\n";
+    "UNION SELECT target_id, transaction_id, next_target_id FROM es_paycheck_lineitem);\r\n";
+
+constexpr const char* kNamedTargets =
+    "SELECT Next_targ FROM numbers WHERE Next_targ IS NOT NULL "
+    "UNION ALL SELECT header_target_id FROM numbers WHERE header_target_id IS NOT NULL";
+
+/// One step along the chains, from the lines of the walk, over both families. Their target ids are the
+/// tables' keys, so that each step is one lookup.
+constexpr const char* kNextLines =
+    "SELECT l.next_target_id FROM es_paycheck_lineitem l JOIN walk ON l.target_id = walk.id UNION "
+    "SELECT l.next_target_id FROM es_liability_payment_lineitem l JOIN walk ON l.target_id = walk.id";
+
+/// A row when the chains may not be simple: a target that two name, or a line that names one before it (as
+/// lines that name each other do). The lines that the company writes name later lines, once each.
+const std::string kTangled =
+    std::string(
+        "SELECT 1 WHERE EXISTS (SELECT 1 FROM numbers WHERE Next_targ <= target_id) OR EXISTS "
+        "(SELECT 1 FROM (") +
+    kNamedTargets + ") GROUP BY Next_targ HAVING count(*) > 1)";
+/// Where each line is named once at most and no chain turns back, a line that nothing names starts a chain
+/// that no header reaches, and every other line is reached: the walk starts from those few lines.
+const std::string kMarkUnnamed =
+    std::string("UPDATE numbers SET orphans = target_id WHERE target_id NOT IN (") + kNamedTargets + ")";
+const std::string kMarkWhatUnnamedReach =
+    std::string(
+        "UPDATE numbers SET orphans = target_id WHERE target_id IN (WITH RECURSIVE walk (id) AS "
+        "(SELECT orphans FROM numbers WHERE orphans IS NOT NULL UNION ") +
+    kNextLines + ") SELECT id FROM walk)";
+/// Otherwise the walk starts from the headers, and marks every line that it does not reach.
+const std::string kMarkUnreached =
+    std::string(
+        "UPDATE numbers SET orphans = target_id WHERE target_id NOT IN (WITH RECURSIVE walk (id) AS "
+        "(SELECT header_target_id FROM numbers WHERE header_target_id IS NOT NULL UNION ") +
+    kNextLines + ") SELECT id FROM walk WHERE id IS NOT NULL)";
+
 /// An orphan whose transaction id is no id, or none: it is described and removed by its own id.
 constexpr const char* kHasTransactionId =
     "lineitem_transaction_id BETWEEN -2147483648 AND 2147483647 AND "
@@ -208,8 +237,17 @@ BadTransactionType DescribeLine(SqlRun& sql, std::int32_t line) {
     return record;
 }
 
+void MarkOrphans(SqlRun& sql, const char* cursor) {
+    sql.Execute(kCopyNumbers);
+    bool isTangled = false;
+    sql.ForEachId(cursor, kTangled.c_str(), [&](std::int32_t) { isTangled = true; });
+    if (isTangled) return sql.Execute(kMarkUnreached.c_str());
+    sql.Execute(kMarkUnnamed.c_str());
+    sql.Execute(kMarkWhatUnnamedReach.c_str());
+}
+
 void ListDamaged(SqlRun& sql, const char* cursor, std::vector<BadTransactionType>& records) {
-    sql.Execute(kMarkOrphans);
+    MarkOrphans(sql, cursor);
     sql.ForEachId(cursor, kDamagedIds.c_str(),
                   [&](std::int32_t id) { records.push_back(Describe(sql, id)); });
     sql.ForEachId(cursor, kLinesOfNoTransaction.c_str(),

@@ -2,11 +2,13 @@
 
 #include "app/Console.h"
 #include "app/FormPrinter.h"
+#include "app/Host.h"
 #include "app/Markup.h"
 #include "app/Prompt.h"
 #include "app/WholeNumber.h"
 #include "app/reports/ReportPrinter.h"
 
+#include <standin/company/CompanyFile.h>
 #include <velquin/forms/FormWin.h>
 
 #include <algorithm>
@@ -29,10 +31,14 @@ const char* Heading(standin::MessageKind kind) {
 }  // namespace
 
 void ConsoleUser::Tell(standin::MessageKind kind, const std::string& text) {
+    // What follows a read that failed, such as a refusal for want of a right that could not be read, is not
+    // the reason: the command fails with the read, and says so.
+    if (standin::FailedRead()) return;
     PrintMessage(Heading(kind) + WithoutMarkup(text));
 }
 
 bool ConsoleUser::Confirm(const std::string& question) {
+    FailOnFailedRead();
     if (m_assumeYes || !InputIsTerminal()) {
         PrintMessage(WithoutMarkup(question) + (m_assumeYes ? " Yes." : " No (--yes would confirm)."));
         return m_assumeYes;
@@ -42,6 +48,7 @@ bool ConsoleUser::Confirm(const std::string& question) {
 }
 
 std::optional<int> ConsoleUser::Choose(const std::string& question, const std::vector<std::string>& buttons) {
+    FailOnFailedRead();
     if (m_assumeYes || !InputIsTerminal()) return User::Choose(question, buttons);
     PrintMessage(WithoutMarkup(question));
     int count = 0;
@@ -52,6 +59,8 @@ std::optional<int> ConsoleUser::Choose(const std::string& question, const std::v
 }
 
 void ConsoleUser::Operate(const standin::FormDriver& window) {
+    // A window or a question may be built on what was not read, such as a check to no payee.
+    FailOnFailedRead();
     if (InputIsTerminal()) return PromptInWindow(window, std::cin);
     // A window that shows its next page on OK, as the liability check does, is worked to its last page. One
     // that refuses OK stays as it was, and is left.

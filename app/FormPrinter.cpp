@@ -1,6 +1,7 @@
 #include "app/FormPrinter.h"
 
 #include "app/Console.h"
+#include "app/Host.h"
 #include "app/Markup.h"
 #include "app/Table.h"
 
@@ -129,6 +130,8 @@ std::vector<std::string> TextLines(const FormDriver& form) {
 }
 
 void PrintForm(const FormDriver& form, bool csv) {
+    // A list or a figure that could not be read would be missing from it without a word.
+    FailOnFailedRead();
     if (csv) return PrintTable(form.HasList() ? TableOf(form.List(), PlainText) : TableOfTexts(form), true);
     for (const std::string& line : FormLines(form)) PrintConsoleLine(line);
 }

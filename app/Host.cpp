@@ -108,18 +108,12 @@ OpenPane& Host::ShowPane(const PaneKind& kind) {
 
 void Host::ClosePane() { m_pane.reset(); }
 
-namespace {
-
-/// A read that failed on the way may have been taken for an empty answer, so it fails what was asked, even
-/// when the rest went through.
 void FailOnFailedRead() {
     if (const std::optional<std::string> failed = standin::FailedRead())
         throw Failure(
             "cannot read the company file (" + *failed +
             "); nothing was written. Run `velhost repair` to look for damage, or restore a backup.");
 }
-
-}  // namespace
 
 void Host::Perform(const std::function<void()>& request) {
     if (standin::IsCompanyFileOpen()) standin::ForgetFailedRead();

@@ -50,4 +50,8 @@ private:
     std::unique_ptr<OpenPane> m_pane;
 };
 
+/// A read that failed on the way may have been taken for an empty answer, so it fails what was asked, even
+/// when the rest went through: throws Failure naming what could not be read, if anything.
+void FailOnFailedRead();
+
 }  // namespace velhost

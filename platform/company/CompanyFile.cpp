@@ -233,8 +233,12 @@ std::vector<std::string> Problems(SQLite::Database& database, const std::string&
     std::vector<std::string> problems;
     for (SQLite::Statement row(database, check); row.executeStep();) {
         std::string problem = row.getColumn(0).getString();
-        if (problem != "ok" && !problem.starts_with("*** in database"))
-            problems.push_back(std::move(problem));
+        // The first problem of a database comes after a line that names it, in the same row.
+        if (problem.starts_with("*** in database")) {
+            const std::size_t end = problem.find('\n');
+            problem.erase(0, end == std::string::npos ? problem.size() : end + 1);
+        }
+        if (!problem.empty() && problem != "ok") problems.push_back(std::move(problem));
     }
     return problems;
 }

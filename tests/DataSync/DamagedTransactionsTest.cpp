@@ -446,6 +446,18 @@ TEST_F(SampleCompanyTest, ALineThatNamesItselfAsTheNextIsNoOrphan) {
     EXPECT_THAT(found, IsEmpty());
 }
 
+// A line that nothing names leads into a whole chain: only the line and its own transaction are damaged.
+TEST_F(SampleCompanyTest, AChainThatAnOrphanAlsoLeadsIntoIsNoOrphan) {
+    Sql("INSERT INTO es_paycheck_lineitem (target_id, transaction_id, next_target_id, amount_amt) VALUES "
+        "(-5, "
+        "900000000, (SELECT max(target_id) FROM es_paycheck_lineitem), 100000)");
+    std::vector<BadTransactionType> found;
+
+    ASSERT_TRUE(PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), found));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].m_amount, "");
+}
+
 TEST_F(HostTest, WithoutACompanyNothingRuns) {
     std::vector<BadTransactionType> found;
     EXPECT_FALSE(PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), found));

@@ -68,10 +68,11 @@ protected:
         EXPECT_THAT(last, AllOf(HasSubstr("cannot read the company file"), HasSubstr(damage.named),
                                 HasSubstr("repair")))
             << damage.change;
-        // No report, and no path of a dump.
-        if (damage.command.front() != "pay") {
-            EXPECT_EQ(run.out, "") << damage.change;
-        }
+        // Nothing else: no report, no path of a dump, no window and no question built on what was not read.
+        EXPECT_THAT(run.err, AllOf(Not(HasSubstr("?")), Not(HasSubstr("Error: ")),
+                                   Not(HasSubstr("Warning: ")), Not(HasSubstr("Pay to"))))
+            << damage.change;
+        EXPECT_EQ(run.out, "") << damage.change;
         EXPECT_EQ(Written(home), before) << damage.change;
     }
 
@@ -85,6 +86,10 @@ TEST_F(DamagedCompany, AReadThatFailsFailsTheCommand) {
         // The lists were left empty, so the report had no rows and the check no payee.
         {"UPDATE name SET type = 'employee' WHERE name_id = 1", {"--csv", "report", "202"}, "column type"},
         {"UPDATE name SET type = 'employee' WHERE name_id = 1", {"pay", "2"}, "column type"},
+        // A right that cannot be read is refused, and the refusal is not a reason of its own.
+        {"ALTER TABLE user_denied_action RENAME COLUMN action TO refused",
+         {"pay", "2"},
+         "user_denied_action"},
         // Its calculator logged that its query failed, and showed a total of nothing.
         {"DROP VIEW abmc_employee", {"--csv", "report", "427"}, "abmc_employee"},
         // A list of the older store that cannot be read is not a list that is missing.
@@ -106,32 +111,47 @@ TEST_F(DamagedCompany, AReadThatFailsFailsTheCommand) {
 
 // Bytes overwritten in the last page of a table's rows: what reads them may or may not notice.
 TEST_F(DamagedCompany, ADamagedPageStopsWhatWritesSendsOrRepairs) {
-    const TempFolder home;
-    Damaged(home, "SELECT 1");
-    const std::vector<std::string> page =
-        RunSql(home.Path("company.db"),
-               "SELECT max(pageno) FROM dbstat WHERE name = 'es_liability_payment_lineitem' AND pagetype = "
-               "'leaf'; PRAGMA page_size");
-    ASSERT_EQ(page.size(), 2);
-    {
-        std::fstream file(home.Path("company.db"), std::ios::in | std::ios::out | std::ios::binary);
-        file.seekp(std::stoll(page[0]) * std::stoll(page[1]) - 1200);
-        file << std::string(300, '\x7f');
+    struct Overwritten {
+        /// From the start of the page.
+        std::int64_t offset;
+        std::string bytes;
+    };
+    const Overwritten damages[] = {
+        // Rows of their own.
+        {4096 - 1200, std::string(300, '\x7f')},
+        // Some of the places of the rows: each problem that the check finds is then in one line of its own.
+        {16, std::string(8, '\0')},
+    };
+    for (const Overwritten& damage : damages) {
+        SCOPED_TRACE(damage.offset);
+        const TempFolder home;
+        Damaged(home, "SELECT 1");
+        const std::vector<std::string> page =
+            RunSql(home.Path("company.db"),
+                   "SELECT max(pageno) FROM dbstat WHERE name = 'es_liability_payment_lineitem' AND pagetype "
+                   "= 'leaf'; PRAGMA page_size");
+        ASSERT_EQ(page.size(), 2);
+        ASSERT_EQ(page[1], "4096");
+        {
+            std::fstream file(home.Path("company.db"), std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(((std::stoll(page[0]) - 1) * 4096) + damage.offset);
+            file << damage.bytes;
+        }
+        const std::vector<std::string> before = Written(home);
+        for (const std::vector<std::string>& command :
+             std::vector<std::vector<std::string>>{{"pay", "1"},
+                                                   {"repair"},
+                                                   {"repair", "--fix"},
+                                                   {"self-test"},
+                                                   {"open", "velw:fileandpay_sync"}}) {
+            const ProcessResult run = Velhost(home, command);
+            EXPECT_EQ(run.exitCode, 1) << command.front() << "\n" << run.err;
+            EXPECT_THAT(run.err, HasSubstr("The company file is damaged in es_liability_payment_lineitem"))
+                << command.front();
+        }
+        EXPECT_EQ(Written(home), before);
+        EXPECT_FALSE(std::filesystem::exists(home.Path("backups")));
     }
-    const std::vector<std::string> before = Written(home);
-    for (const std::vector<std::string>& command :
-         std::vector<std::vector<std::string>>{{"pay", "1"},
-                                               {"repair"},
-                                               {"repair", "--fix"},
-                                               {"self-test"},
-                                               {"open", "velw:fileandpay_sync"}}) {
-        const ProcessResult run = Velhost(home, command);
-        EXPECT_EQ(run.exitCode, 1) << command.front() << "\n" << run.err;
-        EXPECT_THAT(run.err, HasSubstr("The company file is damaged in es_liability_payment_lineitem"))
-            << command.front();
-    }
-    EXPECT_EQ(Written(home), before);
-    EXPECT_FALSE(std::filesystem::exists(home.Path("backups")));
 }
 
 // The repair tool cannot mend them, so it lists each and changes nothing.
