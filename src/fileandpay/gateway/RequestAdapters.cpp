@@ -11,7 +11,8 @@ using namespace PayrollGateway_Core;
 DEFINE_CREATABLE_ADAPTER(IEFPSubcategory, CLSID_EFPSubcategory);
 DEFINE_CREATABLE_ADAPTER(IEFPSubcategoryList, CLSID_EFPSubcategoryList);
 #define METHOD(...) DEFINE_CALL(IEFPSubcategoryListAdapter, __VA_ARGS__)
-#include <velquin/component/gateway/IEFPSubcategoryList.def>
+#define COM_ROWS <velquin/component/gateway/IEFPSubcategoryList.def>
+#include <velquin/component/Rows.inc>
 
 DEFINE_CREATABLE_ADAPTER(IEFPPaymentInformation, CLSID_EFPPaymentInformation);
 DEFINE_CREATABLE_ADAPTER(IEFPBankAccount, CLSID_EFPBankAccount);
@@ -19,7 +20,8 @@ DEFINE_CREATABLE_ADAPTER(IEFPContactInformation, CLSID_EFPContactInformation);
 
 DEFINE_CREATABLE_ADAPTER(IEFPPayment, CLSID_EFPPayment);
 #define METHOD(...) DEFINE_CALL(IEFPPaymentAdapter, __VA_ARGS__)
-#include <velquin/component/gateway/IEFPPayment.def>
+#define COM_ROWS <velquin/component/gateway/IEFPPayment.def>
+#include <velquin/component/Rows.inc>
 
 DEFINE_CREATABLE_ADAPTER(IEFPFiling, CLSID_EFPFiling);
 DEFINE_CREATABLE_ADAPTER(IEFPPaymentAndFiling, CLSID_EFPPaymentAndFiling);

@@ -8,14 +8,17 @@ DEFINE_ADAPTER(IComplianceValidationResult);
 
 DEFINE_ADAPTER(IComplianceRulesValidator);
 #define METHOD(...) DEFINE_CALL(IComplianceRulesValidatorAdapter, __VA_ARGS__)
-#include <velquin/component/rules/IComplianceRulesValidator.def>
+#define COM_ROWS <velquin/component/rules/IComplianceRulesValidator.def>
+#include <velquin/component/Rows.inc>
 
 DEFINE_ADAPTER(IComplianceRulesInfo);
 #define METHOD(...) DEFINE_CALL(IComplianceRulesInfoAdapter, __VA_ARGS__)
-#include <velquin/component/rules/IComplianceRulesInfo.def>
+#define COM_ROWS <velquin/component/rules/IComplianceRulesInfo.def>
+#include <velquin/component/Rows.inc>
 
 DEFINE_ADAPTER(IComplianceItemListData);
 
 DEFINE_ADAPTER(IComplianceItem);
 #define METHOD(...) DEFINE_CALL(IComplianceItemAdapter, __VA_ARGS__)
-#include <velquin/component/rules/IComplianceItem.def>
+#define COM_ROWS <velquin/component/rules/IComplianceItem.def>
+#include <velquin/component/Rows.inc>

@@ -10,4 +10,5 @@ DEFINE_ADAPTER(ICredentialData);
 
 DEFINE_ADAPTER(IEnrollmentGroup);
 #define METHOD(...) DEFINE_CALL(IEnrollmentGroupAdapter, __VA_ARGS__)
-#include <velquin/component/rules/IEnrollmentGroup.def>
+#define COM_ROWS <velquin/component/rules/IEnrollmentGroup.def>
+#include <velquin/component/Rows.inc>

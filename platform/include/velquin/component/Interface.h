@@ -14,15 +14,14 @@
 //     Whole(Type, name)       a record that must not reach the component half written (FileAndPay::Whole)
 //     WholeRef(Type, name)    the same, taken as the caller's variable
 //
-// A user of a list defines the row macros that it needs and includes the list there; the list gives the
-// others no expansion, and forgets all of them at its end:
+// A list holds its rows alone. <velquin/component/Rows.inc> expands the list that COM_ROWS names with the
+// row macros that its user has defined, gives the others no expansion, and forgets all of them at its end;
+// <velquin/component/InterfaceRows.inc> does so with the interface's entries:
 //
 //     struct IExample : IUnknown {
 //         COM_IDENTITY(IExample, "…");
-//     #define PROPERTY COM_PROPERTY_ENTRIES
-//     #define METHOD COM_METHOD_ENTRY
-//     #define RAW_METHOD COM_RAW_METHOD_ENTRY
-//     #include <velquin/component/rules/IExample.def>
+//     #define COM_ROWS <velquin/component/rules/IExample.def>
+//     #include <velquin/component/InterfaceRows.inc>
 //     };
 //
 // The same list gives the library's adapter its fields, accessors and wrapped calls

@@ -24,110 +24,84 @@ inline constexpr CLSID CLSID_EFPSynchronizeRequest{"8EB74D20-59BD-33BE-8FC0-946E
 
 struct IEFPSubcategory : IUnknown {
     COM_IDENTITY(IEFPSubcategory, "D430E322-D81D-4261-8605-AD18EB8098AB");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPSubcategory.def>
+#define COM_ROWS <velquin/component/gateway/IEFPSubcategory.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // The positions of every list count from 0.
 struct IEFPSubcategoryList : IUnknown {
     COM_IDENTITY(IEFPSubcategoryList, "29EE872C-143A-4C33-B967-0335CE225142");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPSubcategoryList.def>
+#define COM_ROWS <velquin/component/gateway/IEFPSubcategoryList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPPaymentInformation : IUnknown {
     COM_IDENTITY(IEFPPaymentInformation, "299BB1D4-82B8-4ACF-BA01-11348CFCDDD8");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPPaymentInformation.def>
+#define COM_ROWS <velquin/component/gateway/IEFPPaymentInformation.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPBankAccount : IUnknown {
     COM_IDENTITY(IEFPBankAccount, "CD987CC7-C7B2-4063-B391-E52B87DA8E10");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPBankAccount.def>
+#define COM_ROWS <velquin/component/gateway/IEFPBankAccount.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPContactInformation : IUnknown {
     COM_IDENTITY(IEFPContactInformation, "813214E3-3301-485A-8F08-93FEE47A9834");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPContactInformation.def>
+#define COM_ROWS <velquin/component/gateway/IEFPContactInformation.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPPayment : IUnknown {
     COM_IDENTITY(IEFPPayment, "9CDF51E9-84AD-4E12-82EE-5C6A05C54AD8");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPPayment.def>
+#define COM_ROWS <velquin/component/gateway/IEFPPayment.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // The form travels as an array of bytes.
 struct IEFPFiling : IUnknown {
     COM_IDENTITY(IEFPFiling, "832241CB-818B-42E4-9DF4-D3A0C3887B9B");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPFiling.def>
+#define COM_ROWS <velquin/component/gateway/IEFPFiling.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPPaymentAndFiling : IUnknown {
     COM_IDENTITY(IEFPPaymentAndFiling, "DE06F833-9EAA-4C38-9C73-0DEC350D359E");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPPaymentAndFiling.def>
+#define COM_ROWS <velquin/component/gateway/IEFPPaymentAndFiling.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPEnrollment : IUnknown {
     COM_IDENTITY(IEFPEnrollment, "00AF2E6A-F06B-4AA1-91C3-5DE97B282CF8");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPEnrollment.def>
+#define COM_ROWS <velquin/component/gateway/IEFPEnrollment.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // The keys are secrets: nothing may keep or show them.
 struct IEFPServiceCredentials : IUnknown {
     COM_IDENTITY(IEFPServiceCredentials, "8A333330-A58B-462E-86E6-B2972A92D824");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPServiceCredentials.def>
+#define COM_ROWS <velquin/component/gateway/IEFPServiceCredentials.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // The password, PIN and user id are secrets too.
 struct IEFPAgencyCredentials : IUnknown {
     COM_IDENTITY(IEFPAgencyCredentials, "C29AB264-D13D-4466-95C7-60F8937EECE3");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPAgencyCredentials.def>
+#define COM_ROWS <velquin/component/gateway/IEFPAgencyCredentials.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPStatusRequest : IUnknown {
     COM_IDENTITY(IEFPStatusRequest, "20936DCA-06AE-4526-82AD-8DA8A64147F2");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPStatusRequest.def>
+#define COM_ROWS <velquin/component/gateway/IEFPStatusRequest.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPSynchronizeRequest : IUnknown {
     COM_IDENTITY(IEFPSynchronizeRequest, "C290DEC8-EF19-432B-B498-C15A702046EF");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPSynchronizeRequest.def>
+#define COM_ROWS <velquin/component/gateway/IEFPSynchronizeRequest.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 }  // namespace PayrollGateway_Core

@@ -21,99 +21,75 @@ inline constexpr CLSID CLSID_EFPTransactionCredRespList{"4F7441AE-2F21-4AD7-895E
 
 struct IEFPTransactionHeader : IUnknown {
     COM_IDENTITY(IEFPTransactionHeader, "EE9DB51D-446A-40A9-915A-4D474112F476");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionHeader.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionHeader.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPPaymentTransaction : IUnknown {
     COM_IDENTITY(IEFPPaymentTransaction, "62AAB415-48E1-4944-A7F8-D01C9D619C90");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPPaymentTransaction.def>
+#define COM_ROWS <velquin/component/gateway/IEFPPaymentTransaction.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPFilingTransaction : IUnknown {
     COM_IDENTITY(IEFPFilingTransaction, "4CD34A21-A072-349F-8385-DFEDDEF7DFAF");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPFilingTransaction.def>
+#define COM_ROWS <velquin/component/gateway/IEFPFilingTransaction.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPPaymentAndFilingTransaction : IUnknown {
     COM_IDENTITY(IEFPPaymentAndFilingTransaction, "4F204EB8-6DE8-43FE-99E8-5EF87E19321E");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPPaymentAndFilingTransaction.def>
+#define COM_ROWS <velquin/component/gateway/IEFPPaymentAndFilingTransaction.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPPaymentTransactionList : IUnknown {
     COM_IDENTITY(IEFPPaymentTransactionList, "A417253D-4034-4AD8-B899-D1726C8580D9");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPPaymentTransactionList.def>
+#define COM_ROWS <velquin/component/gateway/IEFPPaymentTransactionList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPTransactionAck : IUnknown {
     COM_IDENTITY(IEFPTransactionAck, "829665C6-9465-4534-9509-52AE89BC0A0B");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionAck.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionAck.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPTransactionAckList : IUnknown {
     COM_IDENTITY(IEFPTransactionAckList, "E90273F4-5C40-47F3-8BFF-E2A3ECB2D416");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionAckList.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionAckList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPTransactionError : IUnknown {
     COM_IDENTITY(IEFPTransactionError, "BAA4E548-D7CF-48DE-AFFB-F3E5584E7BFC");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionError.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionError.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPTransactionErrorList : IUnknown {
     COM_IDENTITY(IEFPTransactionErrorList, "D30C3188-B1D2-4D1E-9EEE-23F46BB34EE8");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionErrorList.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionErrorList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPTransactionResponse : IUnknown {
     COM_IDENTITY(IEFPTransactionResponse, "6F9D8F57-06C0-4E29-B578-6E2EC407AD44");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionResponse.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionResponse.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IEFPTransactionResponseList : IUnknown {
     COM_IDENTITY(IEFPTransactionResponseList, "10E3EA8F-0B9D-4ED0-BF74-78AFF4F24044");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionResponseList.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionResponseList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // A record, despite its name: the answers together with the agency credentials they were sent with.
 struct IEFPTransactionCredRespList : IUnknown {
     COM_IDENTITY(IEFPTransactionCredRespList, "7CC7771D-628A-483A-806D-A2F7BB90A562");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IEFPTransactionCredRespList.def>
+#define COM_ROWS <velquin/component/gateway/IEFPTransactionCredRespList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 }  // namespace PayrollGateway_Core

@@ -26,133 +26,101 @@ inline constexpr CLSID CLSID_VendorTransactionProcessor{"0497008C-2D14-48BC-84E9
 
 struct IAddressInfo : IUnknown {
     COM_IDENTITY(IAddressInfo, "47C229A1-F235-4F4C-B0F8-BB0EE7B4794E");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IAddressInfo.def>
+#define COM_ROWS <velquin/component/gateway/IAddressInfo.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // The PSID and PIN are the sender's secrets.
 struct ISenderInfo : IUnknown {
     COM_IDENTITY(ISenderInfo, "0F4A0FC1-A5EA-4245-B892-DD100A7A65DD");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/ISenderInfo.def>
+#define COM_ROWS <velquin/component/gateway/ISenderInfo.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IPayeeInfo : IUnknown {
     COM_IDENTITY(IPayeeInfo, "1C3B686B-81A2-4F88-809E-46FC42863368");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IPayeeInfo.def>
+#define COM_ROWS <velquin/component/gateway/IPayeeInfo.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IBillPaymentSplit : IUnknown {
     COM_IDENTITY(IBillPaymentSplit, "0DF6DDCE-E8DD-4E3F-9DB4-624B15A6055F");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IBillPaymentSplit.def>
+#define COM_ROWS <velquin/component/gateway/IBillPaymentSplit.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // The positions of every list count from 0.
 struct IBillPaymentSplitList : IUnknown {
     COM_IDENTITY(IBillPaymentSplitList, "32F24A94-A6F3-453C-9377-D2A921D887CC");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IBillPaymentSplitList.def>
+#define COM_ROWS <velquin/component/gateway/IBillPaymentSplitList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct ITransactionGuidList : IUnknown {
     COM_IDENTITY(ITransactionGuidList, "1E5C019A-3D52-4D89-8D1C-289E18A4BB73");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/ITransactionGuidList.def>
+#define COM_ROWS <velquin/component/gateway/ITransactionGuidList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IPaymentInfo : IUnknown {
     COM_IDENTITY(IPaymentInfo, "9EC2BE23-DB31-4B95-9648-7B5F9F003ADF");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IPaymentInfo.def>
+#define COM_ROWS <velquin/component/gateway/IPaymentInfo.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IPaymentInfoList : IUnknown {
     COM_IDENTITY(IPaymentInfoList, "AD4655B3-E780-4E33-8233-C7F31B5BFC1B");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IPaymentInfoList.def>
+#define COM_ROWS <velquin/component/gateway/IPaymentInfoList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IFeeTransaction : IUnknown {
     COM_IDENTITY(IFeeTransaction, "43AAF9B2-F553-4422-B6D1-733751AB2965");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IFeeTransaction.def>
+#define COM_ROWS <velquin/component/gateway/IFeeTransaction.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IFeeTransactionList : IUnknown {
     COM_IDENTITY(IFeeTransactionList, "2CF9230E-D04E-4C9A-9727-63FBF0A5E195");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IFeeTransactionList.def>
+#define COM_ROWS <velquin/component/gateway/IFeeTransactionList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IProcessingError : IUnknown {
     COM_IDENTITY(IProcessingError, "FA46358E-D100-41C9-97AE-0A2F84B98FCF");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IProcessingError.def>
+#define COM_ROWS <velquin/component/gateway/IProcessingError.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IProcessingErrorList : IUnknown {
     COM_IDENTITY(IProcessingErrorList, "AC5216CE-EEF3-47DB-A826-487291983178");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IProcessingErrorList.def>
+#define COM_ROWS <velquin/component/gateway/IProcessingErrorList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IVendorPaymentTransactionResponse : IUnknown {
     COM_IDENTITY(IVendorPaymentTransactionResponse, "E5F571E0-FCC1-421E-8521-35E77C711B29");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IVendorPaymentTransactionResponse.def>
+#define COM_ROWS <velquin/component/gateway/IVendorPaymentTransactionResponse.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IVoidVendorPaymentTransactionResponse : IUnknown {
     COM_IDENTITY(IVoidVendorPaymentTransactionResponse, "7EBB174C-22DF-45EC-82C2-991E652CA77D");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IVoidVendorPaymentTransactionResponse.def>
+#define COM_ROWS <velquin/component/gateway/IVoidVendorPaymentTransactionResponse.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 struct IVendorPaymentTransactionResponseList : IUnknown {
     COM_IDENTITY(IVendorPaymentTransactionResponseList, "7EACF1FD-E1C3-4932-8F2E-DF377D4A11AD");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IVendorPaymentTransactionResponseList.def>
+#define COM_ROWS <velquin/component/gateway/IVendorPaymentTransactionResponseList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 // The URL entry takes the caller's wide text as it is, and keeps no hold on it.
 struct IVendorTransactionProcessor : IUnknown {
     COM_IDENTITY(IVendorTransactionProcessor, "6A717A2B-DB78-4EC6-9333-9DABE12FB40C");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/gateway/IVendorTransactionProcessor.def>
+#define COM_ROWS <velquin/component/gateway/IVendorTransactionProcessor.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 }  // namespace PSPGateway_ServiceAdapter

@@ -12,10 +12,8 @@ inline constexpr CLSID CLSID_RulesList{"20683D04-9C84-4449-97E4-A3BF60BEE3A0"};
 // Indexes count from 0.
 struct IRulesList : IUnknown {
     COM_IDENTITY(IRulesList, "9DEF7B3A-9E9C-45E9-9EFB-18E93C6A150F");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/rules/IRulesList.def>
+#define COM_ROWS <velquin/component/rules/IRulesList.def>
+#include <velquin/component/InterfaceRows.inc>
 };
 
 }  // namespace Rules
