@@ -7,7 +7,9 @@
 #include <velquin/forms/Messages.h>
 #include <velquin/forms/SubForm.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace PayrollDataSync {
 namespace {
@@ -42,6 +44,14 @@ constexpr Util::TextId kSomeFound{11250, 8};
 constexpr Util::TextId kNoneFound{11250, 9};
 constexpr Util::TextId kNotLookedYet{11250, 10};
 constexpr Util::TextId kRemovedWithoutReport{11250, 11};
+constexpr Util::TextId kSomeIncomplete{11250, 12};
+
+/// A record whose lookup failed would pass for one whose values are not there.
+void WarnOfIncomplete(const std::vector<BadTransactionType>& records) {
+    const auto incomplete = std::ranges::count(records, true, &BadTransactionType::m_isIncomplete);
+    if (incomplete > 0)
+        WarnMsgO(kSource, GetVelPInstance(), kSomeIncomplete, {std::to_string(incomplete).c_str()});
+}
 
 enum class Column { Type, Employee, CheckNumber, Date, Amount, State };
 
@@ -230,6 +240,7 @@ void DSDamagedTxnSubForm::Find() {
     if (!result) return;
     Util::Log(kLog)("FindCorruptTransactions, check completed for bad transactions, result=%d", result);
     const bool anyFound = !found.empty();
+    WarnOfIncomplete(found);
     m_list->Show(std::move(found));
     SetStatus(anyFound ? kSomeFound : kNoneFound);
     if (anyFound) FormWinEnableObj(m_hParentWin, kFixButton);
@@ -242,6 +253,7 @@ void DSDamagedTxnSubForm::Fix() {
     if (result) {
         Util::Log(kLog)("FixCorruptTransactions, fix completed for bad transactions, result=%d", result);
         const bool anyRemoved = !removed.empty();
+        WarnOfIncomplete(removed);
         m_list->Show(std::move(removed));
         if (analyzer.m_reportWritten) {
             SetStatus(kRemoved);

@@ -59,7 +59,7 @@ void ConsoleUser::Operate(const standin::FormDriver& window) {
     while (window.IsOpen()) {
         const std::vector<std::string> lines = FormLines(window);
         if (lines == shown) return;
-        for (const std::string& line : lines) PrintMessage(line);
+        for (const std::string& line : lines) PrintConsoleMessage(line);
         shown = lines;
         const std::vector<standin::DrawnObject> objects = window.Objects();
         const bool canConfirm = std::ranges::any_of(objects, [](const standin::DrawnObject& object) {

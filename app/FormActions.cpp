@@ -4,6 +4,8 @@
 #include "app/Errors.h"
 #include "app/WholeNumber.h"
 
+#include <standin/company/Transactions.h>
+
 namespace velhost {
 namespace {
 
@@ -89,6 +91,8 @@ bool Choose(const FormDriver& form, const std::string& value) {
 }
 
 bool Refresh(const FormDriver& form, const std::string& /*operands*/) {
+    // What other users have saved since, first into the open lists, and then onto the panes.
+    Require(standin::RefreshTransactionLists());
     form.Refresh();
     return true;
 }

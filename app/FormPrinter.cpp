@@ -111,10 +111,10 @@ Table TableOfTexts(const FormDriver& form) {
 
 std::vector<std::string> FormLines(const FormDriver& form) {
     Page page;
-    if (!form.Title().empty()) page.Add({form.Title(), ""});
+    if (!form.Title().empty()) page.Add({ForConsole(form.Title()), ""});
     for (const DrawnObject& object : form.Objects()) {
         if (object.kind == List || object.kind == ListBox) page.Add(ListLines(form.List()));
-        if (object.kind == Tabs) page.Add({TabsLine(form), ""});
+        if (object.kind == Tabs) page.Add({OneLineForConsole(TabsLine(form)), ""});
         if (IsControl(object) || IsReadable(object)) page.Add(object);
     }
     if (!page.lines.empty() && page.lines.back().empty()) page.lines.pop_back();
@@ -130,7 +130,7 @@ std::vector<std::string> TextLines(const FormDriver& form) {
 
 void PrintForm(const FormDriver& form, bool csv) {
     if (csv) return PrintTable(form.HasList() ? TableOf(form.List(), PlainText) : TableOfTexts(form), true);
-    for (const std::string& line : FormLines(form)) PrintLine(line);
+    for (const std::string& line : FormLines(form)) PrintConsoleLine(line);
 }
 
 }  // namespace velhost

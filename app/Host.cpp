@@ -33,7 +33,7 @@ namespace {
 
 void CreateCompanyOnFirstUse(const std::string& path) {
     const Util::Status status = sample::CreateCompany(path, {});
-    if (status.Succeeded()) return PrintMessage("Made a sample company: " + path);
+    if (status.Succeeded()) return PrintConsoleMessage("Made a sample company: " + path);
     // Another process may have been quicker.
     if (!std::filesystem::exists(path)) Require(status);
 }
@@ -89,6 +89,15 @@ void Host::OpenCompany() {
     m_isFileAndPayStarted = true;
 }
 
+void Host::OpenSoundCompany() {
+    OpenCompany();
+    if (m_isCheckedSound) return;
+    const Util::Status checked = standin::CheckCompanyFileIntegrity();
+    if (checked.Failed())
+        throw Failure(checked.Reason() + "; nothing was changed. Restore a backup of the company file.");
+    m_isCheckedSound = true;
+}
+
 OpenPane& Host::ShowPane(const PaneKind& kind) {
     if (m_pane && m_pane->Name() == kind.name) return *m_pane;
     ClosePane();
@@ -99,10 +108,25 @@ OpenPane& Host::ShowPane(const PaneKind& kind) {
 
 void Host::ClosePane() { m_pane.reset(); }
 
+namespace {
+
+/// A read that failed on the way may have been taken for an empty answer, so it fails what was asked, even
+/// when the rest went through.
+void FailOnFailedRead() {
+    if (const std::optional<std::string> failed = standin::FailedRead())
+        throw Failure(
+            "cannot read the company file (" + *failed +
+            "); nothing was written. Run `velhost repair` to look for damage, or restore a backup.");
+}
+
+}  // namespace
+
 void Host::Perform(const std::function<void()>& request) {
+    if (standin::IsCompanyFileOpen()) standin::ForgetFailedRead();
     try {
         request();
     } catch (...) {
+        FailOnFailedRead();
         // The reason for a refusal may be waiting in the queue.
         TurnMessageLoop();
         // As the host's message loop does, a failure that the library lets pass is the end of what the user
@@ -117,6 +141,7 @@ void Host::Perform(const std::function<void()>& request) {
         }
     }
     TurnMessageLoop();
+    FailOnFailedRead();
 }
 
 }  // namespace velhost

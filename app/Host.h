@@ -26,6 +26,9 @@ public:
     /// Opens the company of the start-up folder, unless it is open already. Where there is none, a sample
     /// company is made first. Throws Failure.
     void OpenCompany();
+    /// Opens the company and checks every page of it, for what writes, sends or repairs: a damaged page can
+    /// read without an error, as rows that are not there. Throws Failure naming the damaged tables.
+    void OpenSoundCompany();
 
     /// Opens the company and shows a pane in place of the one before. A pane that is on show already stays
     /// as the user has left it, so that its rows keep their numbers. Throws Failure.
@@ -43,6 +46,7 @@ private:
     std::unique_ptr<RulesBridgeInstalled> m_rules;
     std::unique_ptr<GatewayInstalled> m_gateway;
     bool m_isFileAndPayStarted = false;
+    bool m_isCheckedSound = false;
     std::unique_ptr<OpenPane> m_pane;
 };
 

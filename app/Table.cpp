@@ -21,6 +21,20 @@ std::vector<Table::Row> Grid(const Table& table) {
     return grid;
 }
 
+/// The cell, cut to kWidestCell characters with the mark at its end when it is wider.
+void CutToWidest(std::string& cell) {
+    if (CharacterCount(cell) <= kWidestCell) return;
+    std::size_t characters = 0;
+    std::size_t end = 0;
+    // Up to the first byte of the character after the last one kept, so that no character is split.
+    for (; end < cell.size(); ++end) {
+        const bool startsCharacter = (static_cast<unsigned char>(cell[end]) & 0xC0) != 0x80;
+        if (startsCharacter && characters++ == kWidestCell - 1) break;
+    }
+    cell.resize(end);
+    cell += "\u2026";
+}
+
 std::vector<std::size_t> Widths(const std::vector<Table::Row>& grid) {
     std::vector<std::size_t> widths(grid.front().size());
     for (const Table::Row& row : grid)
@@ -40,6 +54,7 @@ std::string CsvField(const std::string& text) {
 
 std::vector<std::string> AlignedLines(const Table& table) {
     std::vector<Table::Row> grid = Grid(table);
+    for (Table::Row& row : grid) std::ranges::for_each(row, CutToWidest);
     const std::vector<std::size_t> widths = Widths(grid);
     Table::Row& rule = *grid.emplace(grid.begin() + 1);
     for (const std::size_t width : widths) rule.emplace_back(width, '-');
@@ -68,7 +83,7 @@ std::vector<std::string> CsvLines(const Table& table) {
 }
 
 void PrintTable(const Table& table, bool csv) {
-    for (const std::string& line : csv ? CsvLines(table) : AlignedLines(table)) PrintLine(line);
+    for (const std::string& line : csv ? CsvLines(table) : AlignedLines(table)) PrintConsoleLine(line);
 }
 
 }  // namespace velhost

@@ -5,7 +5,7 @@
 
 namespace velhost {
 
-/// A list or a report, ready to print. Its texts are the application's, or UTF-8.
+/// A list or a report, ready to print. Its texts are the application's.
 struct Table {
     struct Column {
         std::string title;
@@ -18,11 +18,14 @@ struct Table {
     std::vector<Row> rows;
 };
 
-/// The titles, a rule and the rows, in columns as wide as they need to be. The lines are UTF-8.
+/// The widest that a cell is shown in columns: a longer one, such as a long memo, is cut and ends in "…".
+inline constexpr std::size_t kWidestCell = 80;
+/// The titles, a rule and the rows, in columns as wide as they need to be, up to kWidestCell. The lines are
+/// UTF-8.
 std::vector<std::string> AlignedLines(const Table& table);
 /// How many of those lines come before the rows.
 inline constexpr std::size_t kTitleLines = 2;
-/// The titles and the rows, quoted where they must be. The lines are UTF-8.
+/// The titles and the rows, whole, quoted where they must be. The lines are UTF-8.
 std::vector<std::string> CsvLines(const Table& table);
 
 void PrintTable(const Table& table, bool csv);

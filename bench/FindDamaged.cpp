@@ -25,4 +25,12 @@ int FindDamaged(const std::string& companyPath) {
     return 0;
 }
 
+int CheckIntegrity(const std::string& companyPath) {
+    velhost::Require(standin::OpenCompanyFile(companyPath));
+    const Util::Status checked = standin::CheckCompanyFileIntegrity();
+    standin::CloseCompanyFile();
+    std::cout << (checked.Succeeded() ? "sound" : checked.Reason()) << "\n";
+    return checked.Succeeded() ? 0 : 1;
+}
+
 }  // namespace bench

@@ -8,4 +8,7 @@ namespace bench {
 /// Find button does. Answers the process's exit code.
 int FindDamaged(const std::string& companyPath);
 
+/// Opens the company file and checks every page of it once, as velhost does before it pays, sends or repairs.
+int CheckIntegrity(const std::string& companyPath);
+
 }  // namespace bench

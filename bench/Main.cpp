@@ -1,6 +1,7 @@
 // The measurements that need a program of their own; bench/run runs them beside the velhost commands.
 //
 //     tamsel_bench find COMPANY.db     one search for damaged transactions, timed from outside
+//     tamsel_bench check COMPANY.db    one check of every page of the file
 //     tamsel_bench [--benchmark_...]   the micro-benchmarks (one Calculate of each deposit schedule)
 
 #include "bench/FindDamaged.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "find") return bench::FindDamaged(argv[2]);
+    if (argc == 3 && std::string_view(argv[1]) == "check") return bench::CheckIntegrity(argv[2]);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();

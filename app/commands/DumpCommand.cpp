@@ -5,6 +5,7 @@
 #include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
 #include <standin/base/LogSink.h>
+#include <standin/company/CompanyFile.h>
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/company/EdList.h>
 
@@ -40,7 +41,7 @@ void DumpThrough(DumpDataHelper& helper) {
     helper.DumpData();
     if (helper.GetFilePath().IsEmpty()) throw Failure("there is nothing to dump");
     if (failure.Error()) throw Failure("the dump is not written whole: " + *failure.Error());
-    PrintLine(helper.GetFilePath().c_str());
+    PrintConsoleLine(helper.GetFilePath().c_str());
 }
 
 /// Both stores as CSV files, and their tables in the log.
@@ -48,10 +49,12 @@ void DumpYearToDate() {
     Require(VelPDumpPayrollYTD());
     DumpYTDInfo();
     DumpYTDSchemaInfo();
+    // A list that cannot be read is left out of the dumps as if it were not there; the host says why.
+    if (standin::FailedRead()) throw Failure();
     const Util::TString folder =
         Util::ReDirectFile::GetReDirectFileInstance()->GetDirectoryFromId(Util::RedirectedFolder::Logs);
     for (const char* file : {"velp_ytd_schema_dump.log", "velp_ytd_blob_dump.log"})
-        PrintLine((folder + file).c_str());
+        PrintConsoleLine((folder + file).c_str());
 }
 
 struct Dump {

@@ -75,6 +75,7 @@ std::string TotalOf(const std::set<TransPtrType>& checks) {
 }
 
 void RunPay(Host& host, const Arguments& arguments) {
+    host.OpenSoundCompany();
     const std::vector<int> rows = arguments.Numbers("ROW");
     const standin::FormDriver form = LiabilitiesWithRows(host, rows);
     for (const int row : rows)
@@ -85,6 +86,13 @@ void RunPay(Host& host, const Arguments& arguments) {
     std::vector<Listed> ticked;
     for (const int row : std::set<int>(rows.begin(), rows.end())) ticked.push_back(listed.RowTexts(row - 1));
     const std::string tickedTotal = form.Text(SchedLiabListCtrl::kTotalObject);
+    // An e-payment that could not go out from here would be recorded, and then count as paid.
+    const auto paidBy = [&](std::string_view method) {
+        return std::ranges::any_of(rows, [&](int row) {
+            return listed.rows.at(row - 1).at(SchedLiabListCtrl::kMethod).text == method;
+        });
+    };
+    if (paidBy("E-pay") || paidBy("E-pay/file")) RequireEPaymentsCanBeSent(paidBy("E-pay"));
 
     // Another user may pay at the same time: only the checks that this pane records are this payment's.
     const ChecksRecordedHere recorded;
@@ -119,10 +127,12 @@ Command DetailsCommand() {
 }
 
 Command PayCommand() {
-    return {"pay",
-            "Tick liabilities and pay them",
-            {{"ROW", Parameter::Kind::OneOrMore, "Their rows in the list of liabilities, from 1"}},
-            RunPay};
+    return {
+        "pay",
+        "Tick liabilities and pay them. A row is its place in the list when pay runs: when another user "
+        "has just paid one, the rows below it move up, and a number may name another liability",
+        {{"ROW", Parameter::Kind::OneOrMore, "Their rows in the list of liabilities as it is now, from 1"}},
+        RunPay};
 }
 
 }  // namespace velhost

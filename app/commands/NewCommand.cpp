@@ -18,7 +18,7 @@ void RunNew(Host& host, const Arguments& arguments) {
         .employees = Count(arguments, "--employees", kDefaultSize.employees, sample::kLargestSize.employees),
         .years = Count(arguments, "--years", kDefaultSize.years, sample::kLargestSize.years)};
     Require(sample::CreateCompany(host.CompanyPath(), size));
-    PrintMessage("Made a sample company: " + host.CompanyPath());
+    PrintConsoleMessage("Made a sample company: " + host.CompanyPath());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/Console.h"
 #include "app/commands/Commands.h"
 
 #include <velquin/forms/ExecuteCommand.h>
@@ -7,8 +8,11 @@ namespace {
 
 void RunOpen(Host& host, const Arguments& arguments) {
     host.OpenCompany();
-    const CCommandAndArgs command(Util::TString(*arguments.Text("URL")));
-    if (ExecuteCommand(command) == VelCommand::kFailed) throw Failure();
+    const std::string url = *arguments.Text("URL");
+    const std::size_t told = MessagesPrinted();
+    if (ExecuteCommand(CCommandAndArgs(Util::TString(url))) != VelCommand::kFailed) return;
+    // Most commands say why they failed; for one that does not, this says at least which failed.
+    throw Failure(MessagesPrinted() == told ? url + " failed, and said nothing of why" : "");
 }
 
 }  // namespace

@@ -5,14 +5,18 @@
 #include <tamsel/diagnostics/PayrollDataSync.h>
 #include <tamsel/diagnostics/PayrollDataSyncForm.h>
 
+#include <standin/company/CompanyFile.h>
+#include <standin/company/ExclusiveWrites.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/forms/FormScript.h>
 #include <standin/forms/User.h>
 #include <standin/payroll/Restrictions.h>
+#include <velquin/base/Strings.h>
 #include <velquin/forms/FormWin.h>
 #include <velquin/payroll/Restrictions.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace velhost {
 namespace {
@@ -21,6 +25,8 @@ using standin::FormDriver;
 
 constexpr FormObjId kFixButton = PayrollDataSync::PayrollDataSyncForm::kFixButton;
 constexpr FormObjId kStatus = PayrollDataSync::PayrollDataSyncForm::kStatus;
+/// The tool's status once it has removed transactions whose report it could not write.
+constexpr Util::TextId kRemovedWithoutReport{11250, 11};
 
 /// What a person at the tool does: reads the information, looks for damaged transactions and, if asked
 /// to, removes them. The status line changes only when a search or a removal has run.
@@ -30,7 +36,7 @@ public:
 
     void operator()(const FormDriver& window) {
         if (!m_csv)
-            for (const std::string& line : TextLines(window)) PrintMessage(line);
+            for (const std::string& line : TextLines(window)) PrintConsoleMessage(line);
         window.SelectTab("Damaged");
         const std::string before = window.Text(kStatus);
         window.Click("Find");
@@ -50,6 +56,9 @@ private:
         window.Click("Fix");
         if (!AllRemoved(window)) return Fail(window, "the damaged transactions could not be removed");
         Show(window);
+        // The removal is done, but the record of what it removed is not: the job is not whole.
+        if (window.Text(kStatus) == Util::LoadText(GetVelPInstance(), kRemovedWithoutReport).View())
+            m_problem = "the damaged transactions were removed, but their report could not be written";
     }
 
     static bool AllRemoved(const FormDriver& window) {
@@ -76,7 +85,20 @@ private:
 
 void RunRepair(Host& host, const Arguments& arguments) {
     host.ClosePane();
-    host.OpenCompany();
+    // The tool follows the chains of lines: a damaged page, which it cannot mend, would show as lines lost.
+    host.OpenSoundCompany();
+    // A value of the wrong type is refused by every read of its row, and the tool cannot mend it.
+    const std::vector<std::string> wrong = standin::FindValuesOfWrongType();
+    for (const std::string& value : wrong)
+        PrintMessage("Damaged: " + value + ", which its column cannot hold");
+    if (!wrong.empty())
+        throw Failure(std::to_string(wrong.size()) + (wrong.size() == 1 ? " value" : " values") +
+                      " of the company file cannot be read; nothing was changed. Correct them, or restore a "
+                      "backup.");
+    // From the backup to the end of the removal no other user may write, or what they wrote would be in
+    // neither the backup nor what the removal found; another user's save waits meanwhile.
+    std::optional<standin::ExclusiveWrites> alone;
+    if (arguments.Has("--fix")) alone.emplace();
     // The host opens the tool only once support staff have given the support password, which is none of the
     // library's business: velhost says so, and suspends the restrictions for this run alone.
     standin::TellHostWouldOpen("its support password prompt");
@@ -97,6 +119,7 @@ void RunRepair(Host& host, const Arguments& arguments) {
         // failed backup.
         throw Failure("the data sync tool did not open");
     }
+    if (alone) alone->Commit();
     if (!steps.Problem().empty()) throw Failure(steps.Problem());
 }
 

@@ -20,7 +20,7 @@ void ListReports(bool csv) {
     if (csv) return PrintTable(table, csv);
     // One a line and nothing else, so that the first word of a line is the id to ask for.
     const std::vector<std::string> lines = AlignedLines(table);
-    for (std::size_t i = kTitleLines; i < lines.size(); ++i) PrintLine(lines[i]);
+    for (std::size_t i = kTitleLines; i < lines.size(); ++i) PrintConsoleLine(lines[i]);
 }
 
 /// Nothing leaves the report its own dates.

@@ -8,7 +8,7 @@ namespace {
 
 void RunTaxFormDebug(Host& /*host*/, const Arguments& arguments) {
     // The tool is a program of the start-up folder, trusted with nothing of the file-and-pay service.
-    WithholdCredentials();
+    KeepCredentialsFromChildren();
     if (!DebugVelPayrollTaxForms(arguments.Number("NUMBER").value_or(0))) throw Failure();
 }
 

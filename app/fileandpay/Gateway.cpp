@@ -12,6 +12,7 @@
 #include <tamsel/liabilities/PreviewLiabilityDataSource.h>
 #include <tamsel/liabilities/UpcomingPayment.h>
 
+#include <standin/company/CompanyFile.h>
 #include <standin/company/EFileHistory.h>
 #include <standin/company/Preferences.h>
 #include <standin/company/Transactions.h>
@@ -22,6 +23,7 @@
 #include <velquin/base/Strings.h>
 #include <velquin/company/CLiabilityCheck.h>
 #include <velquin/company/EdListViewIter.h>
+#include <velquin/company/MasterType.h>
 #include <velquin/forms/TransactionForm.h>
 #include <velquin/payroll/BusinessObjects.h>
 
@@ -37,11 +39,6 @@ using namespace gateway;
 namespace {
 
 constexpr const char* kSyncCommand = "velw:fileandpay_sync";
-
-std::optional<TransPtrType> CheckOf(const Util::TString& transactionId) {
-    const std::optional<TransPtrType> check = WholeNumber<TransPtrType>(transactionId.View());
-    return check == TransPtrType{0} ? std::nullopt : check;
-}
 
 standin::EFileEvent EventOf(IEFPTransactionResponseAdapter& response) {
     standin::EFileEvent event{.date = response.GetSubmissionDate(),
@@ -61,18 +58,6 @@ standin::EFileEvent EventOf(IEFPTransactionResponseAdapter& response) {
     return event;
 }
 
-bool SameAnswer(const standin::EFileEvent& left, const standin::EFileEvent& right) {
-    return left.status == right.status && left.reference == right.reference &&
-           left.agencyAckNumber == right.agencyAckNumber && left.message == right.message;
-}
-
-/// Keeps the answer on its check, unless the check holds it as its latest already.
-void Keep(TransPtrType check, const standin::EFileEvent& event) {
-    const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(check);
-    if (!history.empty() && SameAnswer(history.back(), event)) return;
-    Require(standin::AddEFileEvent(check, event));
-}
-
 /// The company's template of the form that the rules call `formTemplateId`; 0 when it has none.
 RecordNumber FormTemplateOf(const Util::TString& formTemplateId) {
     std::vector<VelPayrollTaxFormTemplate> forms;
@@ -82,9 +67,9 @@ RecordNumber FormTemplateOf(const Util::TString& formTemplateId) {
     return 0;
 }
 
-/// The form that went with the check, as it is listed among the filed forms before the service's word on it.
-VelPayrollTaxForm::Fields FormFiledWith(const CLiabilityCheck& check, const Util::TString& confirmation,
-                                        DateType32 filedOn) {
+/// The form that went with the check, as it is listed among the filed forms with the service's word on it.
+/// Its confirmation is the agency's, once the agency has acknowledged it.
+VelPayrollTaxForm::Fields FormFiledWith(const CLiabilityCheck& check, const standin::EFileEvent& event) {
     const Util::TString formTemplateId = FormSentWith(check.GetPaymentTemplate());
     IRulesFormTemplateAdapter rulesForm;
     if (IFormRulesInfoAdapter* rules = FileAndPayComFacade::GetInstance().FormRulesInfoAdapterInstance())
@@ -92,34 +77,26 @@ VelPayrollTaxForm::Fields FormFiledWith(const CLiabilityCheck& check, const Util
     return {.name = rulesForm.GetName() + ": " + rulesForm.GetDescription(),
             .agency = rulesForm.GetAgencyID(),
             .periodEnd = check.GetAccrualEndDate(),
-            .filedOn = filedOn,
+            .filedOn = event.date,
+            .status = event.status,
             .formTemplate = FormTemplateOf(formTemplateId),
             .periodBegin = check.GetAccrualBeginDate(),
-            .confirmationCode = confirmation};
+            .confirmationCode = LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(event.status)
+                                    ? Util::TString()
+                                    : event.agencyAckNumber,
+            .agencyAckNumber = event.agencyAckNumber,
+            .message = event.message};
 }
 
-/// Keeps the service's answer about the form that went with the check, under the service's name for the
-/// filing: the first answer lists the form among those filed, and a later one brings its status up to date.
-void KeepFiling(const CLiabilityCheck& check, std::int64_t filingId, const standin::EFileEvent& event) {
-    const Util::TString confirmation = Util::FormatString("%lld", static_cast<long long>(filingId));
-    std::vector<VelPayrollTaxForm> forms;
-    if (FAILED(VelBusinessObjectFactory::GetVelPayrollTaxFormBusinessObject().GetCollection(forms)))
-        throw Failure("the filed tax forms cannot be read");
-    const auto filed = std::ranges::find(forms, confirmation, &VelPayrollTaxForm::GetConfirmationCode);
-    VelPayrollTaxForm::Fields form =
-        filed != forms.end() ? filed->GetFields() : FormFiledWith(check, confirmation, event.date);
-    form.status = event.status;
-    form.agencyAckNumber = event.agencyAckNumber;
-    form.message = event.message;
-    Require(standin::SaveTaxForm(form));
-}
-
-/// Keeps the answer on its check, and on the form that went with it when there was one, and gives it.
+/// Keeps the answer on its check, unless the check holds it as its latest already, and on the form that went
+/// with it when there was one, found by the service's id of the filing; and gives it. Each is kept once,
+/// whoever else keeps the same answer at the same time.
 standin::EFileEvent KeepAnswer(TransPtrType id, const CLiabilityCheck& check,
                                IEFPTransactionResponseAdapter& response) {
     const standin::EFileEvent event = EventOf(response);
-    Keep(id, event);
-    if (response.GetFilingId() != 0) KeepFiling(check, response.GetFilingId(), event);
+    Require(standin::KeepEFileAnswer(id, event));
+    if (response.GetFilingId() != 0)
+        Require(standin::KeepFilingAnswer(response.GetFilingId(), FormFiledWith(check, event)));
     return event;
 }
 
@@ -130,14 +107,14 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
                          texts.GetDetailedStatusString(event.status) + ")";
     if (!event.agencyAckNumber.IsEmpty()) line += ", acknowledgement " + event.agencyAckNumber;
     if (LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(event.status)) line += ". " + event.message;
-    PrintMessage(OneLineForConsole(line.View()));
+    PrintConsoleMessage(OneLineForConsole(line.View()));
 }
 
 /// Says why an e-payment is not paid, and answers false.
 bool Unpaid(const CLiabilityCheck& check, const std::string& why) {
-    PrintMessage(OneLineForConsole("Error: the e-payment of " +
-                                   std::string(Money2Str(BalNegate(check.GetAmount())).View()) + " to " +
-                                   std::string(check.GetPayee().GetName().View()) + " " + why));
+    PrintConsoleMessage(OneLineForConsole(
+        "Error: the e-payment of " + std::string(Money2Str(BalNegate(check.GetAmount())).View()) + " to " +
+        std::string(check.GetPayee().GetName().View()) + " " + why));
     return false;
 }
 
@@ -158,11 +135,15 @@ bool IsPaidBy(const CLiabilityCheck& check, const standin::EFileEvent& answer) {
 /// that the service gave since it holds the check. Throws Failure when the check could not be sent.
 bool Submit(TransPtrType id, bool onceAnswersAreKept) {
     std::unique_ptr<CLiabilityCheck> check;
-    if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) return true;
+    if (FAILED(CLiabilityCheck::Create(id, &check)))
+        throw Failure("the liability check " + std::to_string(id) + " cannot be read from the company file");
+    if (!check->IsEPayment()) return true;
     if (const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(id); !history.empty()) {
         Print(*check, history.back());
         return IsPaidBy(*check, history.back());
     }
+    Util::TString submission;
+    Require(standin::SubmissionIdOf(id, submission));
     bool marked = false;
     Require(standin::MarkEPaymentSent(id, marked));
     if (!marked && !onceAnswersAreKept)
@@ -173,7 +154,7 @@ bool Submit(TransPtrType id, bool onceAnswersAreKept) {
 
     const Util::TString formTemplateId = FormSentWith(check->GetPaymentTemplate());
     IEFPTransactionProcessorAdapter processor;
-    IEFPPaymentAdapter payment = PaymentOf(processor, id, *check);
+    IEFPPaymentAdapter payment = PaymentOf(processor, submission, *check);
     IEFPTransactionResponseAdapter response;
     HRESULT result = S_OK;
     if (formTemplateId.IsEmpty()) {
@@ -256,6 +237,35 @@ std::vector<std::pair<TransPtrType, CLockBase>> HoldUnanswered() {
     return held;
 }
 
+/// Keeps one answer of a sync on the check whose submission it answers, or aside when no check of this
+/// company file made that submission; says so of one kept aside for the first time. Throws Failure when it
+/// could not be kept.
+void KeepSynchronized(IEFPTransactionResponseAdapter& response, SyncOutcome& outcome) {
+    const Util::TString submission = response.GetTransactionId();
+    std::optional<TransPtrType> id;
+    Require(standin::CheckOfSubmission(submission, id));
+    if (id && MasterType(*id, TVIEW_LIABCHECK).IsValid()) {
+        std::unique_ptr<CLiabilityCheck> check;
+        if (FAILED(CLiabilityCheck::Create(*id, &check)))
+            throw Failure("the liability check " + std::to_string(*id) +
+                          " cannot be read from the company file");
+        KeepAnswer(*id, *check, response);
+        ++outcome.kept;
+        return;
+    }
+    // Another company file's submission, one of a check that is no more, or one that the host never made.
+    const standin::EFileEvent event = EventOf(response);
+    bool isNew = false;
+    Require(standin::KeepStrayAnswer(response.GetTokenId(), event, isNew));
+    ++outcome.keptAside;
+    if (isNew)
+        PrintConsoleMessage(OneLineForConsole(
+            "Warning: the file-and-pay service's answer \"" + std::string(event.status.View()) +
+            "\" about the submission \"" + std::string(submission.View()) +
+            "\" fits no check of this company file; it is kept aside and filed on "
+            "none."));
+}
+
 }  // namespace
 
 ChecksRecordedHere::ChecksRecordedHere() : m_before(RecordedLiabilityPayments()) {}
@@ -266,6 +276,22 @@ void ChecksRecordedHere::OnNotify(const CNotifyDataTransChanged* change) {
         kLiabilityPaymentViews.Overlaps(TViewBitset{change->viewType}) &&
         !m_before.contains(change->transactionId))
         m_recorded.insert(change->transactionId);
+}
+
+void RequireEPaymentsCanBeSent(bool fromThePayLiabilityAccount) {
+    if (!HasCredentials())
+        throw Failure(
+            "no e-payment was recorded: the file-and-pay service needs its credentials, and "
+            "VELHOST_GATEWAY_SENDER_ID, "
+            "VELHOST_GATEWAY_SUBSCRIPTION_KEY and VELHOST_GATEWAY_SERVICE_KEY are not all set");
+    const CAccnt account(standin::ReadPreferences().payLiabilityAccount);
+    if (fromThePayLiabilityAccount && account.IsValid() && !CanPayElectronically(account))
+        throw Failure(
+            "no e-payment was recorded: the bank account " + std::string(account.GetName().View()) +
+            ", from which liabilities are paid, lacks its account number, routing number or e-payment "
+            "type; set them, or pay from another account");
+    if (!EPaymentAccount().IsValid())
+        throw Failure("no e-payment was recorded: no bank account is set up for e-payments");
 }
 
 bool SendEPayment(TransPtrType check) {
@@ -281,7 +307,7 @@ bool SendEPayment(TransPtrType check) {
     return paid;
 }
 
-int SynchronizeAnswers() {
+SyncOutcome SynchronizeAnswers() {
     // Held before the service is asked, so that an e-payment that another run sent before has its answer
     // among those that come now, and none sends it meanwhile.
     const std::vector<std::pair<TransPtrType, CLockBase>> unanswered = HoldUnanswered();
@@ -289,57 +315,83 @@ int SynchronizeAnswers() {
     IEFPTransactionResponseListAdapter responses;
     const std::int64_t token = TokenOf(standin::ReadPreferences().syncToken);
     const HRESULT result = processor.Synchronize(CredentialsFromSettings(processor), token, responses);
-    if (result == E_ACCESSDENIED) return -1;
+    SyncOutcome outcome;
+    if (result == E_ACCESSDENIED) {
+        outcome.refused = true;
+        return outcome;
+    }
     if (FAILED(result)) throw Failure("the file-and-pay service could not give its answers");
 
+    // The answers are kept in their order, up to the first that cannot be: the token moves past those kept
+    // and no further, so that the next sync asks for that one again and nothing after it comes out of order.
     std::int64_t newest = token;
-    bool allRead = true;
-    for (std::int32_t index = 0; index < responses.GetCount(); ++index) {
+    std::optional<std::string> notKept;
+    for (std::int32_t index = 0; index < responses.GetCount() && !notKept; ++index) {
         IEFPTransactionResponseAdapter response;
         if (FAILED(responses.Item(index, response))) {
-            allRead = false;
-            continue;
+            notKept = "one of its answers could not be read";
+            break;
         }
-        newest = std::max(newest, response.GetTokenId());
-        // An answer about a check that is no more, or about something that the host did not send, is
-        // passed over.
-        const std::optional<TransPtrType> check = CheckOf(response.GetTransactionId());
-        std::unique_ptr<CLiabilityCheck> held;
-        if (check && SUCCEEDED(CLiabilityCheck::Create(*check, &held))) KeepAnswer(*check, *held, response);
+        try {
+            KeepSynchronized(response, outcome);
+            newest = std::max(newest, response.GetTokenId());
+        } catch (const Failure& failure) {
+            notKept = failure.what();
+        }
     }
-    // An answer that could not be read is asked for again next time; had the token passed it, it would be
-    // lost, and its check sent twice.
-    if (!allRead) return responses.GetCount();
     Require(standin::ChangePreferences([newest](standin::Preferences& preferences) {
         preferences.syncToken = Util::FormatString("%lld", static_cast<long long>(newest));
     }));
+    if (notKept)
+        throw Failure("the answers of the file-and-pay service were kept only in part (" + *notKept +
+                      "); the next sync asks for the rest again");
     // A recorded e-payment without an answer never reached the service: a run stopped before it was sent, or
     // before the service had it. Once every answer is known it goes out.
-    for (const auto& [check, hold] : unanswered)
-        if (standin::EFileHistoryOf(check).empty()) Submit(check, true);
-    return responses.GetCount();
+    for (const auto& [check, hold] : unanswered) {
+        if (!standin::EFileHistoryOf(check).empty()) continue;
+        ++outcome.sent;
+        try {
+            if (!Submit(check, true)) ++outcome.unpaid;
+        } catch (const Failure& failure) {
+            PrintMessage(std::string("Error: ") + failure.what());
+            ++outcome.unpaid;
+        }
+    }
+    return outcome;
 }
 
 GatewayInstalled::GatewayInstalled() : m_previousWorkflow(standin::SetFormAndPaymentWorkflow(PayWithForm)) {
     standin::InstallGateway();
+    KeepCredentialsFromChildren();
     standin::InstallCommand(
         kSyncCommand, "Get the file-and-pay service's answers and send what waits for it",
         [](const CArguments&) {
             // The library runs the command when it shows its e-payments and e-filings: it says that it
             // failed, and throws nothing at them.
-            int count = 0;
+            // A damaged page can read as checks that were never sent, which would go out again.
+            if (const Util::Status sound = standin::CheckCompanyFileIntegrity(); sound.Failed()) {
+                PrintMessage("Error: " + sound.Reason() + "; nothing was sent or kept.");
+                return VelCommand::kFailed;
+            }
+            SyncOutcome outcome;
             try {
-                count = SynchronizeAnswers();
+                outcome = SynchronizeAnswers();
             } catch (const Failure& failure) {
                 PrintMessage(std::string("Error: ") + failure.what());
                 return VelCommand::kFailed;
             }
-            if (count < 0) {
+            if (outcome.refused) {
                 PrintMessage("The file-and-pay service refused the connection: check its credentials.");
                 return VelCommand::kFailed;
             }
-            PrintMessage("Answers from the file-and-pay service: " + std::to_string(count));
-            return VelCommand::kDone;
+            PrintMessage("Answers from the file-and-pay service: " + std::to_string(outcome.kept));
+            if (outcome.keptAside > 0)
+                PrintMessage("Answers kept aside, which fit no check of this company file: " +
+                             std::to_string(outcome.keptAside));
+            if (outcome.sent > 0)
+                PrintMessage("E-payments sent: " + std::to_string(outcome.sent) +
+                             ", not paid: " + std::to_string(outcome.unpaid));
+            return outcome.unpaid > 0 ? VelCommand::kFailed : VelCommand::kDone;
         });
 }
 

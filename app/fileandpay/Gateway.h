@@ -19,9 +19,14 @@ class UpcomingPayment;
 
 namespace velhost {
 
-/// Takes the service credentials out of this process's environment, so that a program that it starts, which
-/// has no business with the service, never sees them. The gateway refuses this process's requests afterwards.
-void WithholdCredentials();
+/// The programs that this process starts, which have no business with the service, go without its
+/// credentials; this process keeps them.
+void KeepCredentialsFromChildren();
+
+/// Refuses, before anything is recorded, to pay by e-payment what could not go out from this process: without
+/// the service credentials, or without a bank account that pays electronically (the one that liabilities are
+/// paid from, when `fromThePayLiabilityAccount`).
+void RequireEPaymentsCanBeSent(bool fromThePayLiabilityAccount);
 
 /// The liability checks that this process records while it lives, by record number. Those that other users
 /// record meanwhile are not among them.
@@ -43,11 +48,24 @@ private:
 /// The same check is sent and told of once in a process.
 bool SendEPayment(TransPtrType check);
 
-/// Asks for the answers after the token that the company file keeps, keeps each on its check and its filed
-/// form and then the newest token, and sends the e-payments that are still without one and that no other
-/// process is sending. Answers how many answers there were, or -1 when the service refused the credentials;
-/// throws when it could not answer, or an e-payment could not be sent.
-int SynchronizeAnswers();
+/// What a sync did.
+struct SyncOutcome {
+    /// The service refused the credentials, and nothing was done.
+    bool refused = false;
+    /// Answers kept on the check whose submission they answer, or found there already.
+    int kept = 0;
+    /// Answers that fit no check of this company file: kept aside, and filed on none.
+    int keptAside = 0;
+    /// E-payments sent, and how many of them are not paid: refused, or not sent after all.
+    int sent = 0;
+    int unpaid = 0;
+};
+
+/// Asks for the answers after the token that the company file keeps, keeps each on the check whose
+/// submission it answers and on its filed form, then the newest token, and sends the e-payments that are
+/// still without one and that no other process is sending. Throws when the service could not answer, or an
+/// answer could not be kept; the token then stays before it.
+SyncOutcome SynchronizeAnswers();
 
 /// While it lives, the host has the gateway, the command "velw:fileandpay_sync" and the workflow that pays
 /// with a tax form.

@@ -8,8 +8,10 @@
 #include <tamsel/fileandpay/RulesInfoAdapters.h>
 
 #include <standin/company/Preferences.h>
+#include <standin/windows/ChildEnvironment.h>
 #include <velquin/company/CLiabilityCheck.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace velhost {
@@ -26,9 +28,6 @@ constexpr CredentialSetting kCredentialSettings[] = {
     {"VELHOST_GATEWAY_SUBSCRIPTION_KEY", &IEFPServiceCredentialsAdapter::SetSubscriptionKey},
     {"VELHOST_GATEWAY_SERVICE_KEY", &IEFPServiceCredentialsAdapter::SetServiceKey},
 };
-
-/// What the service calls a check: its record number.
-Util::TString TransactionIdOf(TransPtrType check) { return Util::FormatString("%u", check); }
 
 /// The rules' payment template that the check's payment template stands for.
 IRulesPaymentTemplate2Adapter RulesTemplateOf(const CPaymentTemplate& payment) {
@@ -56,8 +55,10 @@ IEFPContactInformationAdapter ContactOf(const Util::TString& name, const Util::T
 
 }  // namespace
 
-void WithholdCredentials() {
-    for (const CredentialSetting& setting : kCredentialSettings) unsetenv(setting.variable);
+void KeepCredentialsFromChildren() {
+    std::vector<std::string> variables;
+    for (const CredentialSetting& setting : kCredentialSettings) variables.emplace_back(setting.variable);
+    standin::KeepFromChildren(variables);
 }
 
 namespace gateway {
@@ -80,7 +81,14 @@ Util::TString FormSentWith(const CPaymentTemplate& payment) {
 
 /// The payment request of a recorded e-payment: its lines, the bank account it is paid from, the company and
 /// the agency.
-IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, TransPtrType id,
+bool HasCredentials() {
+    return std::ranges::all_of(kCredentialSettings, [](const CredentialSetting& setting) {
+        const char* value = std::getenv(setting.variable);
+        return value && *value;
+    });
+}
+
+IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, const Util::TString& submission,
                              const CLiabilityCheck& check) {
     const CPaymentTemplate paymentTemplate = check.GetPaymentTemplate();
     const IAgencyAdapter agency = AgencyOf(paymentTemplate);
@@ -94,7 +102,7 @@ IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, TransPt
     payment.SetPaymentDescription(paymentTemplate.GetDisplayName());
     payment.SetPaymentTemplateId(paymentTemplate.GetRulesPaymentTemplateID());
     payment.SetFrequencyId(paymentTemplate.GetRulesFrequencyID());
-    payment.SetTransactionId(TransactionIdOf(id));
+    payment.SetTransactionId(submission);
     payment.SetSettlementDate(check.GetSettlementDate());
     payment.SetTIN(company.employerId);
     payment.SetStateEIN(paymentTemplate.GetStateID());

@@ -20,9 +20,12 @@ IEFPServiceCredentialsAdapter CredentialsFromSettings(IEFPTransactionProcessorAd
 /// The tax form that a payment of this template goes out with, if any.
 Util::TString FormSentWith(const CPaymentTemplate& payment);
 
+/// Whether this process has the three parts of the service credentials.
+bool HasCredentials();
+
 /// The payment request of a recorded e-payment: its lines, the bank account it is paid from, the company and
-/// the agency.
-IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, TransPtrType id,
+/// the agency. It goes under the check's own submission id, which its answers carry back.
+IEFPPaymentAdapter PaymentOf(IEFPTransactionProcessorAdapter& processor, const Util::TString& submission,
                              const CLiabilityCheck& check);
 
 /// Owns a SAFEARRAY, as _com_ptr_t owns an interface.

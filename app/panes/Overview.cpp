@@ -23,7 +23,7 @@ void PrintSummary(const PaneKind& kind) {
         OpenPane pane(kind);
         PrintLine(StatusLine(pane));
     } else if (kind.inOverview == InOverview::Texts) {
-        for (const std::string& line : TextLines(OpenPane(kind).Show().Form())) PrintLine(line);
+        for (const std::string& line : TextLines(OpenPane(kind).Show().Form())) PrintConsoleLine(line);
     }
 }
 

@@ -38,8 +38,11 @@ void Pay(UpcomingPayment& payment, RecordNumber bank) {
 
 void AddLiabilityPayments(const Plan& plan) {
     const RecordNumber bank = Named<CAccnt>(kChecking);
+    // Read from the quarter of the first payroll on: the model's own period reaches back only a year and a
+    // quarter, and would leave what is older unpaid for good.
     FilingsAndPaymentsModel model;
-    model.InitializeUpcomingPayments({}, {}, {});
+    model.InitializeUpcomingPayments({}, QuarterToDate(DateToQuarter(plan.PeriodBegin(0)), PeriodDay::First),
+                                     HighDate());
     // Paid oldest first, each check against what the ones before have left.
     for (UpcomingPayment* payment : model.GetUpcomingPayments())
         if (payment->GetShownDueDate() < DateSub(plan.today, kDaysLeftUnpaid)) Pay(*payment, bank);

@@ -22,7 +22,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <functional>
 
+// An input may start with a line "look N", which chooses what is looked at in the changed company: what is
+// owed, a pane, a report, a dump or a check of the repair (see Looks). Without it the input's hash chooses.
+// Each input looks at one of them, so that the target runs hundreds of inputs a second.
+//
 // A change is one line of four fields, TABLE ROW COLUMN VALUE, with blanks between them:
 //
 //     es_paycheck_lineitem 17 amount_amt -99999999999999
@@ -132,62 +137,97 @@ void AlterCompany(const std::string& path, std::string_view changes) {
     }
 }
 
-/// Each pane, and each tab of a pane that has them, as the user would look at them.
-void LookAtPanes(velhost::Host& host) {
-    for (const velhost::PaneKind& kind : velhost::AllPanes()) {
+using Look = std::function<void(velhost::Host&)>;
+
+/// A pane, and each of its tabs, as the user would look at them.
+Look LookAtPane(const velhost::PaneKind& kind) {
+    return [&kind](velhost::Host& host) {
         const standin::FormDriver form = host.ShowPane(kind).Form();
         velhost::FormLines(form);
         for (const standin::DrawnTab& tab : form.Tabs()) {
             form.SelectTab(tab.title);
             velhost::FormLines(form);
         }
-    }
-    host.ClosePane();
+        host.ClosePane();
+    };
 }
 
-void RunReports() {
-    for (const ReportType type : standin::RegisteredReports()) {
+Look RunReport(ReportType type) {
+    return [type](velhost::Host& /*host*/) {
         try {
             standin::Report(type).Run();
         } catch (const std::runtime_error&) {
             // The engine refuses a report that it cannot run, and says why.
         }
-    }
+    };
 }
 
-/// What support staff read of the company: the damaged transactions, the data dumps and the year to date.
-void RunDiagnostics() {
-    std::vector<PayrollDataSync::BadTransactionType> damaged;
-    PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), damaged);
-    DumpDataHelperFactory::GetEdlistDumpDataHelper(GetPayItemListPtr()).DumpData();
-    DumpDataHelperFactory::GetPayrollTaxFormDumpDataHelper().DumpData();
-    DumpDataHelperFactory::GetPayrollTaxFormTemplateDumpDataHelper().DumpData();
-    VelPDumpPayrollYTD();
-    DumpYTDInfo();
-    DumpYTDSchemaInfo();
+/// Each thing that a user or support staff can look at in the company, one at a time: what is owed, the
+/// panes, the reports, the repair's checks and search, the data dumps and the year to date.
+const std::vector<Look>& Looks() {
+    static const std::vector<Look> kLooks = [] {
+        std::vector<Look> looks{
+            [](velhost::Host&) {
+                FilingsAndPaymentsModel model;
+                model.InitializeUpcomingPayments({}, {}, {});
+                model.GetUpcomingPayments();
+            },
+            [](velhost::Host&) {
+                standin::CheckCompanyFileIntegrity();
+                standin::FindValuesOfWrongType();
+            },
+            [](velhost::Host&) {
+                std::vector<PayrollDataSync::BadTransactionType> damaged;
+                PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), damaged);
+            },
+            [](velhost::Host&) {
+                DumpDataHelperFactory::GetEdlistDumpDataHelper(GetPayItemListPtr()).DumpData();
+            },
+            [](velhost::Host&) { DumpDataHelperFactory::GetPayrollTaxFormDumpDataHelper().DumpData(); },
+            [](velhost::Host&) {
+                DumpDataHelperFactory::GetPayrollTaxFormTemplateDumpDataHelper().DumpData();
+            },
+            [](velhost::Host&) { VelPDumpPayrollYTD(); },
+            [](velhost::Host&) {
+                DumpYTDInfo();
+                DumpYTDSchemaInfo();
+            },
+        };
+        for (const velhost::PaneKind& kind : velhost::AllPanes()) looks.push_back(LookAtPane(kind));
+        for (const ReportType type : standin::RegisteredReports()) looks.push_back(RunReport(type));
+        return looks;
+    }();
+    return kLooks;
+}
+
+/// The look that a first line "look N" names, counting round them; without one, the input's hash chooses.
+const Look& ChosenLook(std::string_view& input) {
+    const auto count = static_cast<std::int64_t>(Looks().size());
+    std::int64_t chosen = static_cast<std::int64_t>(std::hash<std::string_view>()(input) % Looks().size());
+    if (input.starts_with("look ")) {
+        const std::string_view line = input.substr(0, input.find('\n'));
+        if (const auto number = Integer(line.substr(5))) chosen = (*number % count + count) % count;
+        input.remove_prefix(std::min(line.size() + 1, input.size()));
+    }
+    return Looks()[static_cast<std::size_t>(chosen)];
 }
 
 }  // namespace
 
 void FeedCompanyRows(std::string_view input) {
+    // The host registers the reports that the looks run.
     Workplace& workplace = Workplace::Get();
+    const Look& look = ChosenLook(input);
     workplace.ResetCompany();
     velhost::Host& host = workplace.Host();
     AlterCompany(host.CompanyPath(), input);
     try {
         host.OpenCompany();
+        // A read that fails ends what was asked, and the host says why.
+        host.Perform([&] { look(host); });
     } catch (const velhost::Failure&) {
-        return;  // The file is not a company file any more, and is refused.
+        // The file is refused, or what was asked of it failed, in words for the user.
     }
-
-    host.Perform([&] {
-        FilingsAndPaymentsModel model;
-        model.InitializeUpcomingPayments({}, {}, {});
-        model.GetUpcomingPayments();
-    });
-    host.Perform([&] { LookAtPanes(host); });
-    host.Perform(RunReports);
-    host.Perform(RunDiagnostics);
     standin::CloseCompanyFile();
 }
 

@@ -2,6 +2,7 @@
 
 #include <velquin/base/IniFile.h>
 #include <velquin/base/Strings.h>
+#include <velquin/windows/CFile.h>
 
 #include <fstream>
 #include <optional>
@@ -98,7 +99,12 @@ bool _UtilWritePrivateProfileString(const TString& section, const char* key, con
     else
         lines.insert(lines.end(), {'[' + std::string(section.View()) + ']', setting});
 
-    std::ofstream file(standin::NativePath(path.c_str()));
-    for (const std::string& line : lines) file << line << '\n';
-    return file.flush().good();
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    try {
+        CFile(path.c_str(), CFile::Mode::Replace).Write(text);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
 }

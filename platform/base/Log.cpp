@@ -5,7 +5,12 @@
 #include <velquin/base/CodePage.h>
 #include <velquin/base/Memory.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <sstream>
 
 namespace {
 
@@ -41,11 +46,22 @@ standin::LogSink standin::SetLogSink(LogSink sink) {
 // escape.
 standin::LogSink standin::LogFileSink(std::string path) {
     return [path = std::move(path)](const LogLine& line) {
-        std::ofstream(path, std::ios::app)
-            << DateAndTimeToString(GetVelRealSystemTime(), YearFormat::Long).View() << " level "
-            << static_cast<int>(line.level) << " event " << static_cast<int>(line.event) << ' '
-            << line.context.source << ':' << line.context.where.line() << " ["
-            << line.context.where.function_name() << "] " << (line.isAssertion ? "Assertion failed: " : "")
-            << Util::EscapeControls(Util::AnsiToUtf8(line.text)) << '\n';
+        std::ostringstream entry;
+        entry << DateAndTimeToString(GetVelRealSystemTime(), YearFormat::Long).View() << " level "
+              << static_cast<int>(line.level) << " event " << static_cast<int>(line.event) << ' '
+              << line.context.source << ':' << line.context.where.line() << " ["
+              << line.context.where.function_name() << "] " << (line.isAssertion ? "Assertion failed: " : "")
+              << Util::EscapeControls(Util::AnsiToUtf8(line.text)) << '\n';
+        // Added to, never through a link; a log that cannot be written loses the line and nothing else.
+        const int file =
+            open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE);
+        if (file < 0) return;
+        const std::string text = entry.str();
+        for (std::string_view rest = text; !rest.empty();) {
+            const ssize_t written = write(file, rest.data(), rest.size());
+            if (written <= 0 && errno != EINTR) break;
+            if (written > 0) rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        close(file);
     };
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -23,11 +24,17 @@ bool Succeeds(const auto& work) {
 }  // namespace
 
 bool CLogFile::Open(const Util::TString& path) {
-    return Succeeds([&] { m_file.emplace(path.c_str(), CFile::Mode::Append); });
+    m_file.reset();
+    m_path = path.c_str();
+    std::error_code error;
+    if (std::filesystem::is_symlink(standin::NativePath(m_path), error)) return true;
+    return Succeeds([&] { m_file.emplace(m_path.c_str(), CFile::Mode::Append); });
 }
 
 bool CLogFile::Clear() {
-    return m_file && Succeeds([&] { m_file->Truncate(); });
+    if (m_path.empty()) return false;
+    m_file.reset();
+    return Succeeds([&] { m_file.emplace(m_path.c_str(), CFile::Mode::Replace); });
 }
 
 bool CLogFile::Print(const Util::TString& text) {

@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSource = "backup";
+/// As long as the company waits for another user's write.
+constexpr int kBusyTimeoutMs = 10'000;
 constexpr Util::TextId kBackupDoneText{3401, 1};
 constexpr Util::TextId kBackupFailedText{3401, 2};
 
@@ -71,9 +73,12 @@ BackupResult DoBackup() {
     std::string path;
     const Util::Status status = standin::Guarded(
         [&] {
-            standin::Connection& connection = standin::Connection::Current();
-            path = UnusedBackupPath(connection.Path());
-            Copy(connection.Database(), path);
+            // Through a connection of its own, so that the copy is what the file holds even while this
+            // process holds the file's write lock, as the repair does from before its backup.
+            const std::string& companyPath = standin::Connection::Current().Path();
+            path = UnusedBackupPath(companyPath);
+            SQLite::Database company(companyPath, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+            Copy(company, path);
         },
         kSource);
     if (status.Failed()) {

@@ -146,6 +146,8 @@ void dbpp_close(SQLCA* area, const char* cursor) {
 void dbpp_commit(SQLCA* area) {
     RunStep(area, "COMMIT", [](EmbeddedSqlSession& session) {
         session.transaction->Commit();
+        // Committed is on the disk: a repair that holds the file from before its backup ends its hold here.
+        standin::CommitExclusiveWrites();
         session.isCommitted = true;
     });
 }

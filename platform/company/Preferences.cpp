@@ -1,5 +1,6 @@
 #include "base/ProcessWide.h"
 #include "company/ColumnTable.h"
+#include "company/ColumnsRead.h"
 
 #include <standin/company/CompanyFile.h>
 #include <standin/company/Preferences.h>
@@ -37,7 +38,7 @@ struct PreferencesTable {
     Preferences Read() const {
         Preferences preferences;
         Sql row("SELECT " + sql.names + " FROM preferences");
-        if (!row.Step()) throw std::runtime_error("the company file has no preferences");
+        if (!row.Step()) RefuseDamagedRow("preferences: the table has no row");
         columns.Read(row, 0, preferences);
         return preferences;
     }
@@ -55,6 +56,13 @@ Handle* HandleOfOpenCompany() {
 }
 
 }  // namespace
+
+TableColumns PreferenceColumnsRead() {
+    TableColumns read{"preferences", {}};
+    for (const auto& column : ProcessWide<PreferencesTable>().columns.Columns())
+        read.columns.emplace_back(column.name);
+    return read;
+}
 
 Preferences ReadPreferences() {
     Preferences preferences;

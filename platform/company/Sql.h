@@ -41,21 +41,26 @@ public:
         Statement().bind(++m_bound, static_cast<std::int64_t>(number));
     }
 
-    /// Moves to the next row; false after the last.
-    bool Step() { return Statement().executeStep(); }
+    /// Moves to the next row; false after the last. A read that fails is noted (see FailedRead).
+    bool Step();
     /// Runs a statement that gives no rows, and answers how many it changed.
     int Run() { return Statement().exec(); }
 
     /// A column of the current row, counted from 0: a number, an enumeration, a text, a date or an amount.
+    /// A value that the column cannot hold, such as a text where a number belongs, is damage: it throws, and
+    /// the read is noted as failed. NULL reads as 0.
     template <class Value>
     Value Get(int column) {
-        return static_cast<Value>(Statement().getColumn(column).getInt64());
+        return static_cast<Value>(WholeNumber(column, "a whole number"));
     }
 
     SQLite::Statement& Statement() { return m_statement.mapped(); }
 
 private:
     static Connection::StatementCache::node_type Prepare(std::string_view text);
+    /// The column's integer, or 0 for NULL; throws for a value of another type.
+    std::int64_t WholeNumber(int column, const char* meaning);
+    [[noreturn]] void RefuseValue(int column, const char* meaning);
 
     Connection& m_connection = Connection::Current();
     Connection::StatementCache::node_type m_statement;
@@ -87,5 +92,14 @@ private:
 
 /// Runs work on the company file, and turns what it throws into a failure, which it also logs.
 Util::Status Guarded(const std::function<void()>& work, Util::SourceContext context = "companyfile");
+
+/// Notes that the open company could not be read, and why. From then on the file takes no writes until the
+/// note is forgotten (see FailedRead): what was not read whole must not be acted on.
+void NoteFailedRead(const std::string& what);
+/// Commits what an ExclusiveWrites holds, if one does, and ends its hold.
+void CommitExclusiveWrites();
+
+/// A row holds what the file cannot hold: notes the read as failed, and throws.
+[[noreturn]] void RefuseDamagedRow(const std::string& what);
 
 }  // namespace standin

@@ -3,8 +3,7 @@
 -- Dates are ISO text and NULL for "no date". Amounts, quantities and rates are integers of 1/100000, so
 -- that SUM is exact. Texts are UTF-8.
 
-PRAGMA application_id = 0x56454C51;
-PRAGMA user_version = 1;
+-- The application id and the schema version are set by the code that makes a company (CompanyFile.cpp).
 
 -- Lists ---------------------------------------------------------------------------------------------
 
@@ -297,6 +296,24 @@ CREATE TABLE efile_history (
 );
 CREATE INDEX efile_history_by_transaction ON efile_history (transaction_id);
 
+-- The id under which each e-payment went to the file-and-pay service: its record number alone would name
+-- another check in a copy of the file made before it. Only an answer under this id is the check's.
+CREATE TABLE efile_submission (
+    transaction_id INTEGER PRIMARY KEY,
+    submission_id  TEXT NOT NULL UNIQUE
+);
+
+-- What the file-and-pay service answered about a submission that no check of this file made, by the
+-- service's token: kept aside for support, never filed on a check.
+CREATE TABLE efile_stray_answer (
+    token             INTEGER PRIMARY KEY,
+    event_date        TEXT,
+    status            TEXT NOT NULL,
+    reference         TEXT,
+    agency_ack_number TEXT,
+    message           TEXT
+);
+
 -- The tax forms that a user has put on, or taken off, their list.
 CREATE TABLE user_form (
     user_id  INTEGER NOT NULL,
@@ -358,7 +375,9 @@ CREATE TABLE payroll_tax_form (
     period_begin_date    TEXT,
     confirmation_code    TEXT,
     agency_ack_number    TEXT,
-    message              TEXT
+    message              TEXT,
+    -- The service's id of the filing, of a form that went with its payment.
+    filing_id            INTEGER UNIQUE
 );
 
 -- Year-to-date figures, as the payroll keeps them up from its paychecks, in two stores that must agree. The

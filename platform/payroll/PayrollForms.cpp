@@ -8,10 +8,12 @@
 #include <standin/payroll/TaxForms.h>
 #include <velquin/base/Clock.h>
 #include <velquin/base/Folders.h>
+#include <velquin/base/Log.h>
 #include <velquin/base/Notify.h>
 #include <velquin/base/Strings.h>
 #include <velquin/payroll/PayrollFormProcessor.h>
 #include <velquin/payroll/PayrollForms.h>
+#include <velquin/windows/CFile.h>
 
 #include <toml++/toml.h>
 
@@ -24,6 +26,7 @@ namespace {
 
 constexpr std::string_view kCatalogue = "resources/payroll/tax_forms.toml";
 constexpr const char* kHistoryFolder = "TaxFormHistory";
+constexpr Util::LogChannel kCopyLog{"payrollforms", Util::LogLevel::Error, Util::LogEvent::General};
 
 std::optional<StateType> StateOfCode(std::string_view code) {
     if (code.empty()) return StateType::Federal;
@@ -104,7 +107,13 @@ void PayrollFormProcessor::ProcessForms(SelectType /*select*/) {
     const Util::TString name =
         Util::FormatString("%04d%02d%02d_%s.pdf", GetSystemDate().GetYear(), GetSystemDate().GetMonth(),
                            GetSystemDate().GetDay(), m_form.GetFormId().c_str());
-    std::ofstream(folder / name.c_str()) << "%PDF-1.4\n% " << m_form.GetFullFormDisplayName().c_str() << "\n";
+    try {
+        CFile((folder / name.c_str()).c_str(), CFile::Mode::Replace)
+            .Write(std::string("%PDF-1.4\n% ") + m_form.GetFullFormDisplayName().c_str() + "\n");
+    } catch (const CFileException& error) {
+        // The copy is the user's convenience: the form is filed without it.
+        Util::Log(kCopyLog)("No copy of the filed form is kept: %s", error.what());
+    }
     CNotify<CNotifyPayrollFormsProcessed>::NotifyAll({});
 }
 

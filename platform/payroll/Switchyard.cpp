@@ -6,6 +6,7 @@
 #include <velquin/payroll/ServiceFeatures.h>
 #include <velquin/payroll/ServiceGuide.h>
 #include <velquin/payroll/Switchyard.h>
+#include <velquin/windows/CFile.h>
 
 #include <fstream>
 
@@ -13,10 +14,15 @@ namespace {
 
 enum ReminderAction : std::int32_t { kAddReminders = 1, kExportReminders = 2 };
 
-bool SaveReminders(const char* name, std::ios::openmode mode, const std::string& document) {
+bool SaveReminders(const char* name, CFile::Mode mode, const std::string& document) {
     const std::string path = (GetStartupDir() + name).c_str();
-    std::ofstream file(path, mode);
-    if (!(file << Util::AnsiToUtf8(document)).flush()) {
+    bool saved = true;
+    try {
+        CFile(path.c_str(), mode).Write(Util::AnsiToUtf8(document));
+    } catch (const CFileException&) {
+        saved = false;
+    }
+    if (!saved) {
         standin::TheUser().Tell(standin::MessageKind::Warning, "The reminders cannot be saved in " + path);
         return false;
     }
@@ -26,8 +32,9 @@ bool SaveReminders(const char* name, std::ios::openmode mode, const std::string&
 
 bool SyncPayrollLiabEvents(std::int32_t action, std::string* document) {
     switch (action) {
-        case kAddReminders: return SaveReminders("Reminders.jsonl", std::ios::app, *document);
-        case kExportReminders: return SaveReminders("PayLiabilityReminders.json", std::ios::trunc, *document);
+        case kAddReminders: return SaveReminders("Reminders.jsonl", CFile::Mode::Append, *document);
+        case kExportReminders:
+            return SaveReminders("PayLiabilityReminders.json", CFile::Mode::Replace, *document);
         default: return false;
     }
 }

@@ -140,15 +140,38 @@ VelBusinessObjectFactory::GetVelPayrollTaxFormTemplateBusinessObject() {
     return standin::ProcessWide<VelPayrollTaxFormTemplateBusinessObject>();
 }
 
+Util::Status standin::KeepFilingAnswer(std::int64_t filingId, const VelPayrollTaxForm::Fields& form) {
+    return Guarded(
+        [&] {
+            Sql("INSERT INTO payroll_tax_form (name, agency, period_end_date, filed_date, status, "
+                "tax_form_template_id, period_begin_date, confirmation_code, agency_ack_number, message, "
+                "filing_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                "ON CONFLICT (filing_id) DO UPDATE SET status = excluded.status, "
+                "confirmation_code = excluded.confirmation_code, agency_ack_number = "
+                "excluded.agency_ack_number, "
+                "message = excluded.message",
+                form.name, form.agency, form.periodEnd, form.filedOn, form.status, form.formTemplate,
+                form.periodBegin, form.confirmationCode, form.agencyAckNumber, form.message, filingId)
+                .Run();
+        },
+        kSource);
+}
+
 Util::Status standin::SaveTaxForm(const VelPayrollTaxForm::Fields& form) {
     return Guarded(
         [&] {
+            // An update in place, so that the service's id of a filing stays on its row.
             Sql insert(
-                "INSERT OR REPLACE INTO payroll_tax_form (tax_form_id, name, agency, period_end_date, "
-                "filed_date, "
-                "status, tax_form_template_id, period_begin_date, confirmation_code, agency_ack_number, "
-                "message) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                "INSERT INTO payroll_tax_form (tax_form_id, name, agency, period_end_date, filed_date, "
+                "status, "
+                "tax_form_template_id, period_begin_date, confirmation_code, agency_ack_number, message) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (tax_form_id) DO UPDATE SET "
+                "name = excluded.name, agency = excluded.agency, period_end_date = excluded.period_end_date, "
+                "filed_date = excluded.filed_date, status = excluded.status, "
+                "tax_form_template_id = excluded.tax_form_template_id, "
+                "period_begin_date = excluded.period_begin_date, confirmation_code = "
+                "excluded.confirmation_code, "
+                "agency_ack_number = excluded.agency_ack_number, message = excluded.message");
             if (form.id == 0)
                 insert.BindNull();
             else

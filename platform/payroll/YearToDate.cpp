@@ -12,17 +12,15 @@ namespace {
 using standin::Sql;
 
 constexpr const char* kSource = "ytd";
-constexpr Util::LogChannel kLog{kSource, Util::LogLevel::Warning, Util::LogEvent::General};
 
-/// Where a stored row's quarter goes among the four, counted from 0; nothing for a row that names no quarter
-/// of the year. Such a row is damaged, and is logged and left out so that the rest of the store can still be
-/// read. The table counts its quarters from `first`.
-std::optional<std::size_t> StoredQuarter(const char* table, std::int64_t quarter, int first) {
-    if (quarter >= first && quarter < first + static_cast<std::int64_t>(kQuartersInYear))
-        return static_cast<std::size_t>(quarter - first);
-    Util::Log(kLog)("A row of %s names quarter %lld, which is none; it is left out", table,
-                    static_cast<long long>(quarter));
-    return std::nullopt;
+/// Where a stored row's quarter goes among the four, counted from 0. A row that names no quarter of the year
+/// is damaged, and fails the read: totals without it would be wrong. The table counts its quarters from
+/// `first`.
+std::size_t StoredQuarter(const char* table, std::int64_t quarter, int first) {
+    if (quarter < first || quarter >= first + static_cast<std::int64_t>(kQuartersInYear))
+        standin::RefuseDamagedRow(std::string(table) + " has a row of quarter " + std::to_string(quarter) +
+                                  ", which is none");
+    return static_cast<std::size_t>(quarter - first);
 }
 
 /// The paycheck lines of payroll items, by year, employee, item and quarter (from 0). An item has a row for
@@ -81,15 +79,14 @@ YTDList* GetYTDList(const CName& name, DateType32 date, std::int32_t /*flags*/) 
                 "l.name_id = ? ORDER BY 1, 2",
                 date.GetYear(), name.GetRecNum());
             while (rows.Step()) {
-                const auto quarter = StoredQuarter("payroll_ytd_list", rows.Get<std::int64_t>(1), 1);
-                if (!quarter) continue;
+                const std::size_t quarter = StoredQuarter("payroll_ytd_list", rows.Get<std::int64_t>(1), 1);
                 const auto item = rows.Get<RecordNumber>(0);
                 if (list->entries.empty() || list->entries.back().payItem.GetRecNum() != item)
                     list->entries.push_back({.payItem = CCPayItem(item)});
                 YTDEntry& entry = list->entries.back();
-                entry.amount[*quarter] = rows.Get<BalType>(2);
-                entry.wageBase[*quarter] = rows.Get<BalType>(3);
-                entry.tipsWageBase[*quarter] = rows.Get<BalType>(4);
+                entry.amount[quarter] = rows.Get<BalType>(2);
+                entry.wageBase[quarter] = rows.Get<BalType>(3);
+                entry.tipsWageBase[quarter] = rows.Get<BalType>(4);
             }
         },
         kSource);
@@ -142,9 +139,7 @@ VelPayrollStoredYTD VelPayrollYTDGetStored(const CName& name, const CCPayItem& i
                 "payroll_ytd WHERE employee_id = ? AND payroll_item_id = ? AND year = ? AND period_type = 0",
                 name.GetRecNum(), item.GetRecNum(), year);
             while (rows.Step()) {
-                const auto place = StoredQuarter("payroll_ytd", rows.Get<std::int64_t>(0), 0);
-                if (!place) continue;
-                auto& quarter = stored.quarters[*place];
+                auto& quarter = stored.quarters[StoredQuarter("payroll_ytd", rows.Get<std::int64_t>(0), 0)];
                 quarter = {rows.Get<BalType>(1), rows.Get<BalType>(2), rows.Get<BalType>(3),
                            rows.Get<BalType>(4)};
                 BalAddPtr(&stored.year.wageBase, quarter.wageBase);

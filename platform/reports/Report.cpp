@@ -2,6 +2,7 @@
 #include "reports/Registry.h"
 #include "reports/Texts.h"
 
+#include <standin/company/CompanyFile.h>
 #include <standin/reports/Report.h>
 #include <standin/reports/ReportCatalog.h>
 #include <velquin/base/Clock.h>
@@ -110,6 +111,10 @@ ReportTable Report::Run() {
     const Building building(m_display);
     ReportTable table = m_definition.kind == ReportKind::List ? LayOutList(m_definition) : RunOverLines();
     table.header = HeaderLines(m_definition, Dates());
+    // A line or a figure that could not be read is missing from the table without a word: no report of it.
+    if (const std::optional<std::string> failed = FailedRead())
+        throw std::runtime_error("The report is not shown: the company file could not be read (" + *failed +
+                                 ").");
     return table;
 }
 

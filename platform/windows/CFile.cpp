@@ -7,17 +7,39 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+namespace {
+
+/// A new file of its own beside the path, whatever stands at the draft's name: a draft that a killed run
+/// left, or a link, is removed rather than written through.
+int OpenDraft(const std::string& draft) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = open(draft.c_str(), kFlags, DEFFILEMODE);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    unlink(draft.c_str());
+    return open(draft.c_str(), kFlags, DEFFILEMODE);
+}
+
+}  // namespace
 
 CFile::CFile(const char* path, Mode mode)
     : m_path(standin::NativePath(path)),
-      m_descriptor(open(m_path.c_str(),
-                        O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC),
-                        DEFFILEMODE)) {
+      m_draft(mode == Mode::Replace ? m_path + ".new" + std::to_string(getpid()) : std::string()),
+      m_descriptor(
+          mode == Mode::Replace
+              ? OpenDraft(m_draft)
+              : open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE)) {
     if (m_descriptor < 0) Fail();
 }
 
-CFile::~CFile() { close(m_descriptor); }
+CFile::~CFile() {
+    if (m_descriptor >= 0) close(m_descriptor);
+    if (m_draft.empty()) return;
+    if (m_failed || m_descriptor < 0 || rename(m_draft.c_str(), m_path.c_str()) != 0) unlink(m_draft.c_str());
+}
 
 void CFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -35,7 +57,8 @@ void CFile::Flush() {
     if (fsync(m_descriptor) != 0) Fail();
 }
 
-void CFile::Fail() const {
+void CFile::Fail() {
+    m_failed = true;
     const char* reason = std::strerror(errno);
     throw CFileException("cannot write " + m_path + ": " + reason);
 }

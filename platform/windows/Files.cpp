@@ -22,14 +22,20 @@ struct FindFileTag {
     std::vector<fs::directory_entry> entries;
     std::size_t next = 0;
 
+    /// Passes over an entry whose kind cannot be known, such as a link that leads round in a loop.
     bool Deliver(WIN32_FIND_DATAA* data) {
-        if (next == entries.size()) return false;
-        const fs::directory_entry& entry = entries[next++];
-        const std::string name = entry.path().filename().string();
-        name.copy(data->cFileName, sizeof data->cFileName - 1);
-        data->cFileName[std::min(name.size(), sizeof data->cFileName - 1)] = '\0';
-        data->isFolder = entry.is_directory();
-        return true;
+        while (next < entries.size()) {
+            const fs::directory_entry& entry = entries[next++];
+            std::error_code error;
+            const bool isFolder = entry.is_directory(error);
+            if (error) continue;
+            const std::string name = entry.path().filename().string();
+            name.copy(data->cFileName, sizeof data->cFileName - 1);
+            data->cFileName[std::min(name.size(), sizeof data->cFileName - 1)] = '\0';
+            data->isFolder = isFolder;
+            return true;
+        }
+        return false;
     }
 };
 

@@ -235,6 +235,12 @@ void FilingsAndPaymentsModel::OnNotify(const CNotifyDataTransChanged* change) {
     if (change->code == Code::End || change->code == Code::EndBatch) HandleSchedLiabDataChanges();
 }
 
+void FilingsAndPaymentsModel::OnNotify(const CNotifyPayrollSvcStatusChange* /*change*/) {
+    // Whether the service's restrictions apply, and whether the company may e-pay, decide which lines count
+    // and the periods that they are filed under.
+    Rebuild();
+}
+
 void FilingsAndPaymentsModel::OnNotify(const CUpdatePayrollCalled* /*update*/) {
     if (m_initializing || !m_built) return;
     m_txListChanged = false;

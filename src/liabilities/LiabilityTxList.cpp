@@ -85,13 +85,15 @@ HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Pa
 
     // What later lines asked may no longer be what the templates' schedules give.
     m_periodCache.clear();
-    m_linesOfItem.clear();
+    m_linesHeld.clear();
     const HRESULT result = OpenList(criteria);
     m_periodCache.clear();
     return result;
 }
 
 void Model::LiabilityTxList::OnListRefreshed() { m_model.InitializeUpcomingPayments({}, {}, {}); }
+
+void Model::LiabilityTxList::OnListOutOfDate() { m_model.Rebuild(); }
 
 void Model::LiabilityTxList::OnLineAdded(const TxListChange* change) {
     if (change) ProcessTarget(change->newLine);
@@ -122,44 +124,34 @@ bool Model::LiabilityTxList::Counts(const TargType* line) const {
 }
 
 bool Model::LiabilityTxList::ProcessTarget(const TargType* line) {
-    return HandOn(line, &LiabilityTxList::ProcessLiabOwedTarget, &LiabilityTxList::ProcessLiabPaidTarget);
+    if (!line || !IsComWorking() || !Counts(line)) return false;
+    const bool changed =
+        IsTargetALiabOwedTarget(line) ? ProcessLiabOwedTarget(line) : ProcessLiabPaidTarget(line);
+    if (changed) m_model.SetTxListChanged(true);
+    return changed;
 }
 
 bool Model::LiabilityTxList::RemoveTarget(const TargType* line) {
-    return HandOn(line, &LiabilityTxList::RemoveLiabOwedTarget, &LiabilityTxList::RemoveLiabPaidTarget);
-}
-
-bool Model::LiabilityTxList::HandOn(const TargType* line, LineHandler owed, LineHandler paid) {
-    if (!line || !IsComWorking() || !Counts(line)) return false;
-    const bool changed = (this->*(IsTargetALiabOwedTarget(line) ? owed : paid))(line);
+    // Whatever the line was filed as goes, even when it would not count now.
+    if (!line || !IsComWorking()) return false;
+    const bool changed = RemoveLiabOwedTarget(line) | RemoveLiabPaidTarget(line);
     if (changed) m_model.SetTxListChanged(true);
     return changed;
 }
 
 void Model::LiabilityTxList::OnLiabOwedTargetChanged(const TargType* oldLine, const TargType* newLine) {
     if (!oldLine || !newLine) return;
-    const bool wasIn = Counts(oldLine);
-    const bool isIn = Counts(newLine);
-    const bool sameItem = oldLine->GetPayItem() == newLine->GetPayItem();
-    // A line that now names another payroll item is taken out and filed again, like any other change.
-    const bool unchanged =
-        sameItem && wasIn == isIn &&
-        oldLine->GetPayrollEffectiveDate() == newLine->GetPayrollEffectiveDate() &&
-        (!isIn ||
-         (oldLine->GetPayItem().GetTaxAuthority() == newLine->GetPayItem().GetTaxAuthority() &&
-          oldLine->GetAmount() == newLine->GetAmount() && oldLine->GetRecNum() == newLine->GetRecNum()));
-    if (unchanged) return;
-    bool changed = wasIn && RemoveLiabOwedTarget(oldLine);
-    if (isIn) changed = ProcessLiabOwedTarget(newLine) || changed;
+    // Taken out of where it was filed and filed again: its amount, wage base, date or item may have changed,
+    // and any of them changes what its payment shows.
+    bool changed = RemoveLiabOwedTarget(oldLine);
+    if (Counts(newLine)) changed = ProcessLiabOwedTarget(newLine) || changed;
     if (changed) m_model.SetTxListChanged(true);
 }
 
 void Model::LiabilityTxList::OnLiabPaidTargetChanged(const TargType* oldLine, const TargType* newLine) {
     if (!oldLine || !newLine) return;
-    bool changed = false;
-    if (oldLine->GetRecNum() != newLine->GetRecNum() || oldLine->GetPayItem() != newLine->GetPayItem())
-        changed = RemoveLiabPaidTarget(oldLine);
-    // Filing the new line also replaces the record of the same line.
+    // A line that no longer counts pays nothing any more.
+    bool changed = RemoveLiabPaidTarget(oldLine);
     if (Counts(newLine)) changed = ProcessLiabPaidTarget(newLine) || changed;
     if (changed) m_model.SetTxListChanged(true);
 }
@@ -251,17 +243,29 @@ IPaymentPeriod2Adapter Model::LiabilityTxList::PeriodOf(const TargType* line) {
     return m_periodCache.emplace(key, AskPaymentPeriod(request)).first->second;
 }
 
+std::optional<ScheduledLiabKey> Model::LiabilityTxList::KeyOf(const TargType* line) {
+    const CPaymentTemplate payment = line->GetPayItem().GetPaymentTemplate();
+    const PeriodDates dates = PeriodDates::Of(PeriodOf(line), payment);
+    if (!dates.IsComplete()) return std::nullopt;
+    return ScheduledLiabKey{payment.GetRecNum(), dates.begin, dates.end, dates.due};
+}
+
 bool Model::LiabilityTxList::ProcessLiabOwedTarget(const TargType* line) {
     if (!line) return false;
     const CCPayItem item = line->GetPayItem();
-    const CPaymentTemplate payment = item.GetPaymentTemplate();
-    const IPaymentPeriod2Adapter period = PeriodOf(line);
-    const PeriodDates dates = PeriodDates::Of(period, payment);
-    if (!dates.IsComplete()) return false;
-    const ScheduledLiabKey key{payment.GetRecNum(), dates.begin, dates.end, dates.due};
-    const auto found = m_payments->find(key);
-    if (found == m_payments->end()) return CreateUpcomingPaymentForTarget(item, line, key, period);
-    return AddTargetToUpcomingPayment(found->second, line, item);
+    const std::optional<ScheduledLiabKey> key = KeyOf(line);
+    if (!key) return false;
+    const auto found = m_payments->find(*key);
+    UpcomingPayment* payment = nullptr;
+    if (found != m_payments->end()) {
+        payment = found->second;
+        AddTargetToUpcomingPayment(payment, line, item);
+    } else {
+        if (!CreateUpcomingPaymentForTarget(item, line, *key, PeriodOf(line))) return false;
+        payment = m_payments->at(*key);
+    }
+    File(*key, payment, line);
+    return true;
 }
 
 bool Model::LiabilityTxList::CreateUpcomingPaymentForTarget(const CCPayItem& item, const TargType* line,
@@ -302,7 +306,6 @@ bool Model::LiabilityTxList::CreateUpcomingPaymentForTarget(const CCPayItem& ite
     const auto [entry, added] = m_payments->emplace(key, nullptr);
     if (!added) return false;
     entry->second = upcoming.release();
-    ++m_linesOfItem[{entry->second, item.GetRecNum()}];
     return true;
 }
 
@@ -322,48 +325,81 @@ bool Model::LiabilityTxList::AddTargetToUpcomingPayment(UpcomingPayment* payment
                         UpcomingPayment::PayItemAmounts{Owed(line), {}, line->GetWageBase()});
     }
     payment->GetTargetsForReport().push_back({line->GetRecNum(), line->GetViewType()});
-    ++m_linesOfItem[{payment, item.GetRecNum()}];
     return true;
 }
 
-bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
-    if (!line) return false;
-    const CCPayItem item = line->GetPayItem();
-    const CPaymentTemplate payment = item.GetPaymentTemplate();
-    IPaymentPeriodRequestAdapter request;
-    FillPaymentPeriodRequest(line, request);
-    const PeriodDates dates = PeriodDates::Of(AskPaymentPeriod(request), payment);
-    if (!dates.IsComplete()) return true;
+void Model::LiabilityTxList::File(const ScheduledLiabKey& key, UpcomingPayment* payment,
+                                  const TargType* line) {
+    LinesHeld& held = m_linesHeld[key];
+    ++held.onDate[line->GetPayrollEffectiveDate()];
+    ++held.ofItem[line->GetPayItem().GetRecNum()];
+    if (held.oldest == 0 || line->GetRecNum() < held.oldest) {
+        held.oldest = line->GetRecNum();
+        payment->SetPaymentName(
+            CPaymentTemplate(key.paymentTemplate).GetDisplayName(line->GetPayItem().GetRecNum()));
+    }
+}
 
-    const auto found = m_payments->find({payment.GetRecNum(), dates.begin, dates.end, dates.due});
-    if (found == m_payments->end()) return false;
+bool Model::LiabilityTxList::TakeOut(const ScheduledLiabKey& key, const TargType* line) {
+    const auto found = m_payments->find(key);
+    const auto held = m_linesHeld.find(key);
+    if (found == m_payments->end() || !found->second || held == m_linesHeld.end()) return false;
     UpcomingPayment* const upcoming = found->second;
-    if (!upcoming) return true;
-
-    BalType amountDue = upcoming->GetAmountDue();
-    amountDue = BalSubtract(amountDue, Owed(line));
-    upcoming->SetAmountDue(amountDue);
     const auto removed = std::erase_if(upcoming->GetTargetsForReport(), [line](const TargInfo& owed) {
         return owed.target == line->GetRecNum();
     });
-    bool lastOfItem = false;
-    if (const auto count = m_linesOfItem.find({upcoming, item.GetRecNum()}); count != m_linesOfItem.end()) {
-        count->second -= static_cast<int>(removed);
-        lastOfItem = count->second <= 0;
-        if (lastOfItem) m_linesOfItem.erase(count);
-    }
+    if (removed == 0) return false;
+
+    // The line is as it was filed, so its amounts come off exactly.
+    upcoming->SetAmountDue(BalSubtract(upcoming->GetAmountDue(), Owed(line)));
+    const RecordNumber item = line->GetPayItem().GetRecNum();
     UpcomingPayment::PayItemMap& amounts = upcoming->GetPayItemMap();
-    if (const auto entry = amounts.find(item.GetRecNum()); entry != amounts.end()) {
+    if (const auto entry = amounts.find(item); entry != amounts.end()) {
         entry->second.owed = BalSubtract(entry->second.owed, Owed(line));
         entry->second.wageBase = BalSubtract(entry->second.wageBase, line->GetWageBase());
         // Once the item's last line here has gone, a payment read afresh would not hold it, and the check
         // written from this one would pay it a line of nothing. Lines that are left keep it, even when they
         // come to nothing.
-        if (lastOfItem) amounts.erase(entry);
+        if (--held->second.ofItem[item] <= 0) {
+            held->second.ofItem.erase(item);
+            amounts.erase(entry);
+        }
     }
-    if (upcoming->GetAmountDue().IsZero() && upcoming->GetTargetsForReport().empty()) {
+    if (upcoming->GetTargetsForReport().empty()) {
+        m_linesHeld.erase(held);
         m_payments->erase(found);
         m_model.Retire(upcoming);
+        return true;
     }
+    std::map<DateType32, int>& onDate = held->second.onDate;
+    if (const auto date = onDate.find(line->GetPayrollEffectiveDate());
+        date != onDate.end() && --date->second <= 0)
+        onDate.erase(date);
+    if (!onDate.empty()) upcoming->SetLatestTxnDate(onDate.rbegin()->first);
+    if (line->GetRecNum() == held->second.oldest) NameAfterOldest(upcoming, key, held->second);
     return true;
+}
+
+void Model::LiabilityTxList::NameAfterOldest(UpcomingPayment* payment, const ScheduledLiabKey& key,
+                                             LinesHeld& held) {
+    // Only the line's record number is kept, so its item is read. A line that its own save has taken out
+    // of the file meanwhile is passed over: its message has yet to come.
+    std::vector<TargInfo> lines = payment->GetTargetsForReportCopy();
+    std::ranges::sort(lines, {}, &TargInfo::target);
+    held.oldest = lines.front().target;
+    for (const TargInfo& owed : lines) {
+        const TargType oldest(owed.target, owed.view);
+        if (oldest.GetRecNum() != owed.target) continue;
+        payment->SetPaymentName(
+            CPaymentTemplate(key.paymentTemplate).GetDisplayName(oldest.GetPayItem().GetRecNum()));
+        return;
+    }
+}
+
+bool Model::LiabilityTxList::RemoveLiabOwedTarget(const TargType* line) {
+    if (!line) return false;
+    // Its period is the one that it was filed under: a change of the templates or of what the company may
+    // pay has the model read every line again.
+    const std::optional<ScheduledLiabKey> key = KeyOf(line);
+    return key && TakeOut(*key, line);
 }

@@ -7,6 +7,10 @@
 
 #include <boost/unordered_map.hpp>
 
+#include <map>
+#include <optional>
+#include <vector>
+
 /// The payment periods asked of the rules during one build, by payment template and effective date.
 using PaymentPeriodCache = boost::unordered_map<std::uint64_t, IPaymentPeriod2Adapter>;
 
@@ -42,22 +46,35 @@ public:
 
 private:
     void OnListRefreshed() override;
+    void OnListOutOfDate() override;
     void OnLineAdded(const TxListChange* change) override;
     void OnLineRemoved(const TxListChange* change) override;
     void OnLineChanged(const TxListChange* change) override;
 
-    using LineHandler = bool (LiabilityTxList::*)(const TargType*);
-    /// Hands a line that counts to the handler of owed lines or of paid ones.
-    bool HandOn(const TargType* line, LineHandler owed, LineHandler paid);
     /// Whether the line counts at all, by its own item, date and major item.
     bool Counts(const TargType* line) const;
     IPaymentPeriod2Adapter PeriodOf(const TargType* line);
     bool CanEPay();
 
+    /// What a payment's sums do not tell of its owed lines: how many fall on each effective date and how
+    /// many are of each payroll item, and its oldest line, so that what the lines left show is known when
+    /// one goes.
+    struct LinesHeld {
+        std::map<DateType32, int> onDate;
+        std::map<RecordNumber, int> ofItem;
+        TransPtrType oldest = 0;
+    };
+
+    /// The key that the line is filed under, or none when the rules give the line no period.
+    std::optional<ScheduledLiabKey> KeyOf(const TargType* line);
+    void File(const ScheduledLiabKey& key, UpcomingPayment* payment, const TargType* line);
+    /// Takes the line, as it was filed, out of the payment of the key, and answers whether it was there.
+    bool TakeOut(const ScheduledLiabKey& key, const TargType* line);
+    /// A payment is named after the item of its oldest line, whatever order its lines came in.
+    static void NameAfterOldest(UpcomingPayment* payment, const ScheduledLiabKey& key, LinesHeld& held);
+
     PaymentPeriodCache m_periodCache;
-    /// How many of each payment's owed lines are of each payroll item, by the payment and the item's record
-    /// number. An item stays in a payment for as long as it has a line there, whatever its lines come to.
-    boost::unordered_map<std::pair<const UpcomingPayment*, int>, int> m_linesOfItem;
+    std::map<ScheduledLiabKey, LinesHeld> m_linesHeld;
     FilingsAndPaymentsModel& m_model;
     Payments* m_payments = nullptr;
     PaidRecords* m_paidRecords = nullptr;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kLongestPeriodText = 100;
 
-/// Groups the payments of a user-defined template that go to one payee in one year.
+/// The payments of user-defined templates that may go on one check: to one payee, in one year.
 Util::TString GroupKey(const UpcomingPayment& payment) {
     const CPaymentTemplate& paymentTemplate = payment.GetPaymentTemplate();
     const RecordNumber vendor = paymentTemplate.GetVendor().GetRecNum();
@@ -26,6 +26,26 @@ Util::TString GroupKey(const UpcomingPayment& payment) {
     if (payee.IsEmpty() || beginYear != endYear)
         key = Util::FormatString("%s#%s", key.c_str(), paymentTemplate.GetName().c_str());
     return key;
+}
+
+/// The quarter, or the year, by which a payment made for the template is matched with what is owed.
+std::int32_t MatchingPeriodOf(DateType32 date, const UpcomingPayment& payment) {
+    return payment.GetPaymentTemplate().GetPeriodKind() == PaymentPeriodKind::Quarter ? DateToQuarter(date)
+                                                                                      : date.GetYear();
+}
+
+/// One check pays both just when their periods touch, so that no period between them is paid too, and lie in
+/// one period of matching, so that every part of the check is matched with its own period and none is left
+/// over for a period that was not ticked.
+bool CanJoin(const UpcomingPayment& group, const UpcomingPayment& payment) {
+    const DateType32 begin =
+        std::min(group.GetPreferredBeginAccrualDate(), payment.GetPreferredBeginAccrualDate());
+    const DateType32 end = std::max(group.GetPreferredEndAccrualDate(), payment.GetPreferredEndAccrualDate());
+    const bool touch =
+        payment.GetPreferredBeginAccrualDate() <= DateAdd(group.GetPreferredEndAccrualDate(), 1) &&
+        group.GetPreferredBeginAccrualDate() <= DateAdd(payment.GetPreferredEndAccrualDate(), 1);
+    return touch && MatchingPeriodOf(begin, group) == MatchingPeriodOf(end, group) &&
+           MatchingPeriodOf(begin, payment) == MatchingPeriodOf(end, payment);
 }
 
 /// The agencies' ids of the items that a check pays, for the agencies to know the company by.
@@ -48,7 +68,7 @@ PreviewLiabilityDataSource::PreviewLiabilityDataSource(IFilingsAndPaymentsModel*
 PreviewLiabilityDataSource::~PreviewLiabilityDataSource() = default;
 
 void PreviewLiabilityDataSource::GroupUpcomingPayments(const std::vector<UpcomingPayment*>& payments) {
-    std::map<Util::TString, UpcomingPayment*> groups;
+    std::map<Util::TString, std::vector<UpcomingPayment*>> groups;
     for (const UpcomingPayment* payment : payments) {
         if (!payment || !payment->IsChecked()) continue;
         auto copy = std::make_unique<UpcomingPayment>(*payment);
@@ -56,11 +76,13 @@ void PreviewLiabilityDataSource::GroupUpcomingPayments(const std::vector<Upcomin
             m_grouped.push_back(std::move(copy));
             continue;
         }
-        const Util::TString key = GroupKey(*copy);
-        if (const auto group = groups.find(key); group != groups.end()) {
-            *group->second += *copy;
+        std::vector<UpcomingPayment*>& ofKey = groups[GroupKey(*copy)];
+        const auto group = std::ranges::find_if(
+            ofKey, [&copy](const UpcomingPayment* group) { return CanJoin(*group, *copy); });
+        if (group != ofKey.end()) {
+            **group += *copy;
         } else {
-            groups.emplace(key, copy.get());
+            ofKey.push_back(copy.get());
             m_grouped.push_back(std::move(copy));
         }
     }
@@ -110,8 +132,10 @@ bool PreviewLiabilityDataSource::GetCurrentPaymentForPreview(TEditTag* edit) {
     master.SetPaymentPeriodDescription(
         Util::TString(std::string(payment.GetPeriod().c_str()).substr(0, kLongestPeriodText).c_str()));
 
+    // A check on paper is not settled: that its rules would also take an e-payment does not make it one.
     const std::vector<Util::TString> methods = payment.GetActiveSubmitMethodIDList();
-    if (std::ranges::find(methods, Util::TString(kEPaySubmitMethodId)) != methods.end()) {
+    if (payment.IsEPayment() &&
+        std::ranges::find(methods, Util::TString(kEPaySubmitMethodId)) != methods.end()) {
         DateType32 settlement;
         payment.GetSubmitMethod(kEPaySubmitMethodId).GetDefaultSettlementDate(settlement);
         master.SetSettlementDate(settlement);
@@ -120,6 +144,8 @@ bool PreviewLiabilityDataSource::GetCurrentPaymentForPreview(TEditTag* edit) {
     // Every line pays through the day that the check does.
     BalType total;
     for (const auto& [item, amounts] : payment.GetPayItemMap()) {
+        // An item that is paid already has nothing on this check.
+        if (amounts.unmatched.IsEmpty() || amounts.unmatched.IsZero()) continue;
         const CCPayItem payItem(item);
         total = BalSubtract(total, amounts.unmatched);
         check.AddTarget({.payItem = item,

@@ -72,11 +72,23 @@ FormParam CDashPayDates::OnGetOffsets(const FormMessage& message) {
 }
 
 FormParam CDashPayDates::OnFormEvent(const FormMessage& message) {
-    if (message.event == FormEvent::ElementsCountChanged) {
-        OnElementsCountChanged(message);
-        return 0;
+    switch (message.event) {
+        case FormEvent::ElementsCountChanged: OnElementsCountChanged(message); return 0;
+        case FormEvent::GetOffsets:
+        case FormEvent::MultiUserRefresh:
+        case FormEvent::ObjClick:
+        case FormEvent::DoubleClick:
+        case FormEvent::HeaderClick:
+        case FormEvent::MenuCommand:
+        case FormEvent::SetMenuState:
+        case FormEvent::AddNotification:
+        case FormEvent::RemoveNotification:
+        case FormEvent::ContextMenu: return DashboardClientPane::OnFormEvent(message);
+        // The list's events are the list's.
+        default:
+            return PaySchedulesListCtrl::PayDatesListSubFormProc(message.form, message.event, message.object,
+                                                                 message.id, message.first, message.second);
     }
-    return DashboardClientPane::OnFormEvent(message);
 }
 
 void CDashPayDates::Show() {
@@ -105,7 +117,8 @@ HRESULT CDashPayDates::OnDataChanged(CBFunctor0 /*completion*/) {
 
 void CDashPayDates::OnElementsCountChanged(const FormMessage& message) {
     Show();
-    m_list.HandleFormMessage(message);
+    PaySchedulesListCtrl::PayDatesListSubFormProc(message.form, message.event, message.object, message.id,
+                                                  message.first, message.second);
 }
 
 void CDashPayDates::UpdateStatus() {

@@ -122,11 +122,20 @@ FormParam CDashPayLiabScheduler::OnGetOffsets(const FormMessage& /*message*/) {
 }
 
 FormParam CDashPayLiabScheduler::OnFormEvent(const FormMessage& message) {
-    if (message.event == FormEvent::MultiUserRefresh) {
-        OnMultiUserRefresh();
-        return 0;
+    switch (message.event) {
+        case FormEvent::GetOffsets:
+        case FormEvent::MultiUserRefresh:
+        case FormEvent::ObjClick:
+        case FormEvent::DoubleClick:
+        case FormEvent::HeaderClick:
+        case FormEvent::AddNotification:
+        case FormEvent::RemoveNotification:
+        case FormEvent::ContextMenu: return DashboardClientPane::OnFormEvent(message);
+        // The list's events and the reminder menu's are the list's.
+        default:
+            return SchedLiabListCtrl::SchedLiabSubFormProc(message.form, message.event, message.object,
+                                                           message.id, message.first, message.second);
     }
-    return DashboardClientPane::OnFormEvent(message);
 }
 
 void CDashPayLiabScheduler::Show() {

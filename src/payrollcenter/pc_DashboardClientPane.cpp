@@ -35,6 +35,7 @@ FormParam DashboardClientPane::OnFormEvent(const FormMessage& message) {
         case FormEvent::SetMenuState: OnSetMenuState(FromFormParam<SetMenuStateTag>(message.first)); return 0;
         case FormEvent::AddNotification: OnAddNotification(); return 0;
         case FormEvent::RemoveNotification: OnRemoveNotification(); return 0;
+        case FormEvent::MultiUserRefresh: OnMultiUserRefresh(); return 0;
         default: return GetList() ? GetList()->HandleFormMessage(message) : 0;
     }
 }

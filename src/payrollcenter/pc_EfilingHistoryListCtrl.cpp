@@ -61,6 +61,7 @@ std::vector<EfilingHistoryRow> ReadEfilings(Util::SourceLocation where) {
             .recordId = form.GetRecordId(),
             .filedDate = DateAndTimeToDate(stamps[index].timestamp),
             .status = statusTexts.GetDetailedStatusString(form.GetEfpFilingStatus()),
+            .statusKey = form.GetEfpFilingStatus(),
             .form = FormAndAgency(form.GetFormTemplateId()),
             .period = DateToString(form.GetPeriodBeginDate(), YearFormat::Short) + " - " +
                       DateToString(form.GetPeriodEndDate(), YearFormat::Short),
@@ -82,8 +83,9 @@ const EfilingHistoryListCtrl::Columns& EfilingHistoryListCtrl::GetColumns() cons
     static const Columns kColumns = {
         DateColumn(&Row::filedDate),
         TextColumn(&Row::status,
-                   [](const Row& /*row*/, const Cell& cell) {
-                       if (!IsRejectedStatusText(cell.text)) SetPlainStyle(cell.device);
+                   [](const Row& row, const Cell& cell) {
+                       if (!LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(row.statusKey))
+                           SetPlainStyle(cell.device);
                    }),
         TextColumn(&Row::form),
         TextColumn(&Row::period),
@@ -100,7 +102,7 @@ void EfilingHistoryListCtrl::PopulateEfilingHistoryVector() {
 
 FormParam EfilingHistoryListCtrl::OnCellClick(std::int32_t row, std::int32_t column) {
     const EfilingHistoryRow& filing = m_rows[row];
-    if (column == kStatus && IsRejectedStatusText(filing.status)) {
+    if (column == kStatus && LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(filing.statusKey)) {
         try {
             FileAndPayRejectionDialog::Create(boost::lexical_cast<std::int32_t>(filing.recordId),
                                               FileAndPayRejectionDialog::Subject::Filing);

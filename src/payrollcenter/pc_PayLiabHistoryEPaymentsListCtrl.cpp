@@ -57,10 +57,10 @@ const PayLiabHistoryEPaymentsListCtrl::Columns& PayLiabHistoryEPaymentsListCtrl:
     static const Columns kColumns = {
         DateColumn(&Row::date),
         TextColumn(&Row::statusText,
-                   [](const Row& /*row*/, const Cell& cell) {
+                   [](const Row& row, const Cell& cell) {
                        if (IsToPrintStatusText(cell.text) || IsUnsentStatusText(cell.text))
                            DrawPaymentStatusIcon(cell.device, cell.rect, cell.text);
-                       else if (!IsRejectedStatusText(cell.text))
+                       else if (!LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(row.statusKey))
                            SetPlainStyle(cell.device);
                    }),
         TextColumn(&Row::paymentName),
@@ -98,6 +98,7 @@ void PayLiabHistoryEPaymentsListCtrl::BuildEPaymentRow(const CLiabilityCheck& ch
         .txnId = txnId,
         .date = check.GetDate(),
         .statusText = statusTexts.GetDetailedStatusString(check.GetEFPStatusKey()),
+        .statusKey = check.GetEFPStatusKey(),
         .paymentName = check.GetPaymentTemplate().GetName(),
         .periodText = PeriodText(check),
         .amount = check.GetAmount(),
@@ -114,7 +115,7 @@ FormParam PayLiabHistoryEPaymentsListCtrl::OnCellClick(std::int32_t row, std::in
     const EPaymentHistoryRow& payment = m_rows[row];
     switch (column) {
         case kStatus:
-            if (IsRejectedStatusText(payment.statusText))
+            if (LiabilityPayment::EFPStatusStringMap::IsRejectedStatus(payment.statusKey))
                 FileAndPayRejectionDialog::Create(static_cast<std::int32_t>(payment.txnId));
             break;
         case kPaymentName: EditTrans(payment.txnId, TVIEW_LIABCHECK); break;

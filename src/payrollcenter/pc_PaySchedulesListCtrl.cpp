@@ -1,3 +1,4 @@
+#include <tamsel/payrollcenter/CDashPayDates.h>
 #include <tamsel/payrollcenter/CPayrollDates.h>
 #include <tamsel/payrollcenter/PaySchedulesListCtrl.h>
 #include <tamsel/payrollcenter/RowStatus.h>
@@ -120,7 +121,14 @@ void PaySchedulesListCtrl::UpdateScheduledPayrollButton() const {
                        inProgress ? "Resume Scheduled P&ayroll" : "Start Scheduled Payroll");
 }
 
-FormParam PaySchedulesListCtrl::FormMsgHandler(FormEvent event, FormParam first, FormParam second) {
-    if (event == FormEvent::ValueChanged || event == FormEvent::Focus) UpdateScheduledPayrollButton();
-    return PayrollCenterList::FormMsgHandler(event, first, second);
+FormParam PaySchedulesListCtrl::PayDatesListSubFormProc(FormMgrTag* form, FormEvent event,
+                                                        FormObjTag* /*object*/, FormObjId id, FormParam first,
+                                                        FormParam second) {
+    auto* pane =
+        dynamic_cast<CDashPayDates*>(static_cast<DashboardClientPane*>(SubFormGetRefConFromFormMgr(form)));
+    if (!pane || id != kListObject) return 0;
+    PaySchedulesListCtrl& list = pane->GetPaySchedulesList();
+    // A new selection, or the list's focus.
+    if (event == FormEvent::ValueChanged || event == FormEvent::Focus) list.UpdateScheduledPayrollButton();
+    return list.FormMsgHandler(event, first, second);
 }

@@ -1,4 +1,5 @@
 #include <tamsel/payrollcenter/FormatPositional.h>
+#include <tamsel/payrollcenter/PayrollCenter.h>
 
 #include <velquin/base/Notify.h>
 #include <velquin/base/Strings.h>
@@ -115,18 +116,16 @@ public:
         : ReportVelCommands("velw:ShowPayrollDetailViewReportCommand", ReportCommand::kPayrollDetailReview) {}
 };
 
-class PayrollCenterInitMod final : public CNotify<CNotifyInitMod> {
-    void OnNotify(const CNotifyInitMod* /*initialised*/) override {
-        VelCommands.Add(std::make_unique<OpenFileFromShellCommand>());
-        VelCommands.Add(std::make_unique<TerminateCheckVelCommand>());
-        VelCommands.Add(std::make_unique<NextDayPayrollCommand>());
-        VelCommands.Add(std::make_unique<InvokeVelsPayDoCommand>());
-        VelCommands.Add(std::make_unique<ShowPayrollSummaryReportCommand>());
-        VelCommands.Add(std::make_unique<ShowPayrollDetailViewReportCommand>());
-    }
-};
-
 PayrollCenterInitMod initReceiver;
 
 }  // namespace
+
+void PayrollCenterInitMod::OnNotify(const CNotifyInitMod* /*initialised*/) {
+    VelCommands.Add(std::make_unique<OpenFileFromShellCommand>());
+    VelCommands.Add(std::make_unique<TerminateCheckVelCommand>());
+    VelCommands.Add(std::make_unique<NextDayPayrollCommand>());
+    VelCommands.Add(std::make_unique<InvokeVelsPayDoCommand>());
+    VelCommands.Add(std::make_unique<ShowPayrollSummaryReportCommand>());
+    VelCommands.Add(std::make_unique<ShowPayrollDetailViewReportCommand>());
+}
 }  // namespace PayrollCenter

@@ -210,6 +210,23 @@ bool SchedLiabListCtrl::DoMenuCommand(MenuCommandId command, std::int32_t /*row*
     return OnReminderMenuCommand(command);
 }
 
+FormParam SchedLiabListCtrl::SchedLiabSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* /*object*/,
+                                                  FormObjId id, FormParam first, FormParam second) {
+    auto* pane = dynamic_cast<CDashPayLiabScheduler*>(
+        static_cast<DashboardClientPane*>(SubFormGetRefConFromFormMgr(form)));
+    if (!pane) return 0;
+    SchedLiabListCtrl& list = pane->GetSchedLiabList();
+    switch (event) {
+        case FormEvent::MenuCommand:
+            // Only the low half of the parameter is the command.
+            return list.OnReminderMenuCommand(static_cast<std::uint16_t>(first)) ? 1 : 0;
+        case FormEvent::SetMenuState:
+            if (first != 0) list.SetMenuState(*FromFormParam<SetMenuStateTag>(first));
+            return 0;
+        default: return id == kListObject ? list.FormMsgHandler(event, first, second) : 0;
+    }
+}
+
 bool SchedLiabListCtrl::OnReminderMenuCommand(int command) {
     const bool isAdd = command == kAddReminders;
     if (!isAdd && command != kExportReminders) return false;

@@ -147,10 +147,11 @@ void WorkersCompCalcHelper::CalculateWCAmounts(const TargType& line) {
     LoadWCRate(line.GetDate(), line.GetWorkersCompCode().GetRecNum());
     m_overtimePremium = OvertimePremiumOf(line);
     m_wages = BalSubtract(line.GetAmount(), m_overtimePremium);
-    // A code's rate is per hundred of wages.
-    m_premium = BalMultiply(m_rate.AsPercentage(), m_wages);
+    // A code's rate is per hundred of wages. The premiums are money, in cents on each line, so that the lines
+    // add up to the totals and the reports of consecutive ranges to the report of them all.
+    m_premium = BalRound(BalMultiply(m_rate.AsPercentage(), m_wages));
     LoadModFactorRate(line.GetDate());
-    m_adjustedPremium = BalMultiply(m_modFactor, m_premium);
+    m_adjustedPremium = BalRound(BalMultiply(m_modFactor, m_premium));
     m_targetId = line.GetRecNum();
 }
 

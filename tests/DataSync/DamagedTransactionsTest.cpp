@@ -17,6 +17,19 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <tuple>
+
+namespace PayrollDataSync {
+
+/// For the messages of a test that fails.
+void PrintTo(const BadTransactionType& record, std::ostream* out) {
+    *out << "{" << record.TypeName() << ", service '" << record.m_serviceId << "', '" << record.m_employeeName
+         << "', number '" << record.m_checkNumber << "', '" << record.m_date << "', '" << record.m_amount
+         << "'" << (record.m_isDirectDeposit ? ", direct deposit" : "")
+         << (record.m_isDeleted ? ", deleted" : "") << (record.m_isIncomplete ? ", incomplete" : "") << "}";
+}
+
+}  // namespace PayrollDataSync
 
 using PayrollDataSync::BadTransactionType;
 using testing::Contains;
@@ -118,8 +131,9 @@ protected:
         std::vector<std::string> values;
         boost::split(values, row.at(0), [](char c) { return c == '|'; });
         const bool isDeposit = id == deposited;
+        // Its lines say that it was a paycheck; whose, only its header said.
         if (id == headerless)
-            return {.m_type = Type::LiabilityPayment, .m_employeeName = "N/A", .m_amount = values[3]};
+            return {.m_type = Type::Paycheck, .m_employeeName = "N/A", .m_amount = values[3]};
         return {.m_type = isPaycheck ? Type::Paycheck : Type::LiabilityPayment,
                 .m_isDirectDeposit = isDeposit,
                 .m_serviceId = id == printed ? "42" : "",
@@ -208,19 +222,40 @@ TEST_F(DamagedCompany, FixRemovesExactlyThoseWithTheirDirectDepositsAndASecondRu
     EXPECT_EQ(Rows(), others);
 }
 
-TEST_F(DamagedCompany, ALineOfNoTransactionIsPassedOverAndStopsNothing) {
-    Sql("INSERT INTO es_paycheck_lineitem (target_id, amount_amt) VALUES (900000000, 500000)");
+// Lines that no chain from a header reaches, whatever their transaction id says: each is listed with what it
+// says of itself, and removed by its own id.
+TEST_F(DamagedCompany, ALineThatNoHeaderReachesIsFoundAndRemovedByItsOwnId) {
+    using namespace velhost::sample;
+    const std::string withholding = Text(Named<CCPayItem>(kFederalWithholding));
     const auto others = Rows(damaged);
+    Sql("INSERT INTO es_paycheck_lineitem (target_id, payroll_item_id, amount_amt, transaction_date) VALUES "
+        "(900000000, " +
+        withholding +
+        ", -1000000000, '2026-12-25'); "
+        // They name each other, so each is named by a line; but no header leads to them.
+        "INSERT INTO es_liability_payment_lineitem (target_id, transaction_id, next_target_id, amount_amt) "
+        "VALUES (900000001, 900000005, 900000002, 100000), (900000002, 900000005, 900000001, -100000); "
+        // Their transaction ids cannot be read as ids.
+        "INSERT INTO es_paycheck_lineitem (target_id, transaction_id, amount_amt) VALUES (900000003, "
+        "3000000000, 200000), (900000004, 'x1', 300000)");
+    std::vector<BadTransactionType> wanted = expected;
+    for (const auto& [type, date, amount] : std::initializer_list<std::tuple<Type, const char*, const char*>>{
+             {Type::Paycheck, "2026-12-25", "10000.00000"},
+             {Type::LiabilityPayment, "", ""},
+             {Type::Paycheck, "", "-2.00000"},
+             {Type::Paycheck, "", "-3.00000"}})
+        wanted.push_back({.m_type = type, .m_employeeName = "N/A", .m_date = date, .m_amount = amount});
     std::vector<BadTransactionType> found;
     std::vector<BadTransactionType> removed;
 
     ASSERT_TRUE(Find(found));
-    EXPECT_THAT(found, UnorderedElementsAreArray(expected));
+    EXPECT_THAT(found, UnorderedElementsAreArray(wanted));
     ASSERT_TRUE(Fix(removed));
-    EXPECT_THAT(removed, UnorderedElementsAreArray(Deleted(expected)));
-    EXPECT_EQ(Rows(), others);
-    EXPECT_THAT(Sql("SELECT count(*) FROM es_paycheck_lineitem WHERE transaction_id IS NULL"),
-                testing::ElementsAre("1"));
+    EXPECT_THAT(removed, UnorderedElementsAreArray(Deleted(wanted)));
+    EXPECT_THAT(Sql("SELECT count(*) FROM es_paycheck_lineitem WHERE target_id >= 900000000; SELECT count(*) "
+                    "FROM es_liability_payment_lineitem WHERE target_id >= 900000000"),
+                testing::ElementsAre("0", "0"));
+    EXPECT_EQ(Rows(damaged), others);
 }
 
 TEST_F(DamagedCompany, ARecordIsAppendedToThoseTheCallerHas) {
@@ -272,26 +307,40 @@ TEST_F(DamagedCompany, AFailedLookupLeavesItsValueEmpty) {
         const char* statement;
         std::map<std::int64_t, Change> changes;
     };
-    const Change noName = [](BadTransactionType& record) { record.m_employeeName = ""; };
-    const Change noEmployee = [](BadTransactionType& record) {
-        record.m_type = Type::LiabilityPayment;
+    // The record says that it is incomplete; its kind is its own all the same.
+    const Change noName = [](BadTransactionType& record) {
         record.m_employeeName = "";
+        record.m_isIncomplete = true;
     };
-    const Change noDate = [](BadTransactionType& record) { record.m_date = ""; };
-    const Change noCheckNumber = [](BadTransactionType& record) { record.m_checkNumber = ""; };
-    const Change noAmount = [](BadTransactionType& record) { record.m_amount = ""; };
+    const Change noDate = [](BadTransactionType& record) {
+        record.m_date = "";
+        record.m_isIncomplete = true;
+    };
+    const Change noCheckNumber = [](BadTransactionType& record) {
+        record.m_checkNumber = "";
+        record.m_isIncomplete = true;
+    };
+    const Change noAmount = [](BadTransactionType& record) {
+        record.m_amount = "";
+        record.m_isIncomplete = true;
+    };
+    // Asked of the other family after the paychecks had nothing, or could not answer.
+    const Change unread = [](BadTransactionType& record) { record.m_isIncomplete = true; };
     const Change noDirectDepositAmount = [](BadTransactionType& record) {
         record.m_isDirectDeposit = false;
         record.m_checkNumber = "To Print";
         record.m_amount = "";
+        record.m_isIncomplete = true;
     };
     // A transaction that the paychecks do not have is looked up among the liability payments all the same.
     const Case cases[] = {
         {"SELECT name FROM abmc_employee", {{printed, noName}, {deposited, noName}}},
         {"SELECT employee_id FROM",
-         {{printed, noEmployee}, {deposited, noEmployee}, {liability, noEmployee}, {headerless, noEmployee}}},
-        {"SELECT transaction_date FROM es_paycheck_header", {{printed, noDate}, {deposited, noDate}}},
-        {"SELECT doc_num FROM es_liability_payment_header", {{liability, noCheckNumber}}},
+         {{printed, noName}, {deposited, noName}, {liability, noName}, {headerless, noName}}},
+        {"SELECT transaction_date FROM es_paycheck_header",
+         {{printed, noDate}, {deposited, noDate}, {headerless, unread}}},
+        {"SELECT doc_num FROM es_liability_payment_header",
+         {{liability, noCheckNumber}, {deposited, unread}, {headerless, unread}}},
         {"SELECT -(amount_amt) FROM es_paycheck_lineitem",
          {{printed, noAmount}, {deposited, noDirectDepositAmount}, {headerless, noAmount}}},
     };
@@ -316,7 +365,10 @@ TEST_F(DamagedCompany, FixRemovesTheDamagedTransactionsWhoseEmployeesCannotBeNam
     const auto others = Rows(damaged);
     std::vector<BadTransactionType> described = Deleted(expected);
     for (BadTransactionType& record : described)
-        if (record.m_type == Type::Paycheck) record.m_employeeName = "";
+        if (record.m_type == Type::Paycheck && record.m_employeeName != "N/A") {
+            record.m_employeeName = "";
+            record.m_isIncomplete = true;
+        }
     FailSteps("SELECT name FROM abmc_employee");
     std::vector<BadTransactionType> removed;
 
@@ -368,7 +420,8 @@ TEST_F(DamagedCompany, KilledAnywhereTheFileHoldsAllOfTheRepairOrNone) {
     EXPECT_EQ(outcomes.size(), 2);
 }
 
-TEST_F(SampleCompanyTest, AHeaderWithoutAnEmployeeCountsAsALiabilityPayment) {
+// Its header is a paycheck's: it is a paycheck, of no employee.
+TEST_F(SampleCompanyTest, AHeaderWithoutAnEmployeeIsAPaycheckOfNone) {
     Sql("UPDATE es_paycheck_header SET employee_id = NULL, doc_num = NULL WHERE transaction_id = (SELECT "
         "min(transaction_id) FROM es_paycheck_header WHERE doc_num IS NOT NULL); UPDATE es_paycheck_lineitem "
         "SET next_target_id = NULL WHERE transaction_id = (SELECT min(transaction_id) FROM "
@@ -378,7 +431,7 @@ TEST_F(SampleCompanyTest, AHeaderWithoutAnEmployeeCountsAsALiabilityPayment) {
 
     ASSERT_TRUE(PayrollDataSync::DBFindBadTransactionsInFile(DBMgr::DBManager::GetActiveFileMgr(), found));
     ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found[0].m_type, Type::LiabilityPayment);
+    EXPECT_EQ(found[0].m_type, Type::Paycheck);
     EXPECT_EQ(found[0].m_employeeName, "N/A");
     EXPECT_EQ(found[0].m_checkNumber, "To Print");
     EXPECT_FALSE(found[0].m_isDirectDeposit);

@@ -10,6 +10,7 @@
 
 #include <standin/company/CompanyFile.h>
 #include <standin/company/EmbeddedSqlControl.h>
+#include <standin/company/ExclusiveWrites.h>
 #include <standin/company/Users.h>
 #include <standin/forms/AppMessages.h>
 #include <standin/forms/FormScript.h>
@@ -18,6 +19,8 @@
 #include <velquin/forms/FormWin.h>
 #include <velquin/payroll/Restrictions.h>
 #include <velquin/payroll/ServiceRecord.h>
+
+#include <SQLiteCpp/Exception.h>
 
 #include <filesystem>
 
@@ -320,6 +323,59 @@ TEST_F(DataSyncTool, VelhostRepairRefusedByTheGateLeavesTheRestrictionsInForce) 
     EXPECT_FALSE(PSRestrictionsPasswordManager::IsSuspended());
     EXPECT_THAT(user.notices, ElementsAre("Velquin would open its support password prompt."));
     EXPECT_THAT(Backups(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The removal is done, but not the record of it that the user is promised.
+TEST_F(DataSyncTool, VelhostRepairFailsWhenTheReportOfTheFixCannotBeWritten) {
+    std::filesystem::create_directories(home.Path("reports/Paychecks_Removed.txt"));
+    user.answers = {true};
+    velhost::Arguments arguments;
+    arguments.Set("--fix", {"yes"});
+
+    EXPECT_THROW(velhost::RepairCommand().run(host, arguments), velhost::Failure);
+    EXPECT_THAT(Paychecks(), testing::SizeIs(1));
+    EXPECT_THAT(user.warnings, ElementsAre(StartsWith("The damaged transactions were removed, but")));
+}
+
+// An employee id that cannot be read: the record is the paycheck's, and the user hears that it is not whole.
+TEST_F(DataSyncTool, AFailedLookupIsToldAndTheRecordKeepsItsKind) {
+    Sql("UPDATE es_paycheck_header SET employee_id = 'abc' WHERE transaction_date = '2024-05-17'");
+    const FormScript script([&](const FormDriver& window) {
+        window.SelectTab("Damaged");
+        window.Click("Find");
+        EXPECT_THAT(window.List().ColumnTexts(0), ElementsAre("Paycheck"));
+        EXPECT_THAT(window.List().ColumnTexts(1), ElementsAre(""));
+    });
+    LaunchPayrollDataSyncTool();
+
+    EXPECT_THAT(user.warnings,
+                ElementsAre(StartsWith("1 of the damaged transactions could not be read whole")));
+}
+
+}  // namespace
+
+namespace {
+
+// As `velhost repair --fix` holds the file from before its backup to the end of the removal.
+TEST_F(DataSyncTool, WhileTheRemovalHoldsTheFileNoOtherUserWrites) {
+    standin::ExclusiveWrites alone;
+    EXPECT_THROW(Sql("INSERT INTO class (name) VALUES ('Other user')"), SQLite::Exception);
+    const FormScript script([&](const FormDriver& window) {
+        window.SelectTab("Damaged");
+        window.Click("Find");
+        window.Click("Fix");
+        EXPECT_THAT(window.List().ColumnTexts(5), ElementsAre("DELETED"));
+    });
+    LaunchPayrollDataSyncTool();
+
+    // The removal's commit is on the disk, and ends the hold.
+    EXPECT_THAT(Paychecks(), testing::SizeIs(1));
+    Sql("INSERT INTO class (name) VALUES ('Other user')");
+    alone.Commit();
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ protected:
     std::vector<std::string> History() const {
         return RunSql(
             home.Path("company.db"),
-            "SELECT status, reference = transaction_id, agency_ack_number, message FROM efile_history"
+            "SELECT status, reference = (SELECT submission_id FROM efile_submission s"
+            " WHERE s.transaction_id = h.transaction_id), agency_ack_number, message FROM efile_history h"
             " WHERE event_id > " +
                 m_sampleEvents + " ORDER BY event_id");
     }
@@ -83,6 +84,30 @@ protected:
         std::getline(lines, line);
         std::getline(lines, line);
         return line;
+    }
+
+    /// How many liability checks the company file holds.
+    std::string LiabilityChecks() const {
+        return RunSql(home.Path("company.db"), "SELECT count(*) FROM es_liability_payment_header").at(0);
+    }
+
+    std::string NewestCheck() const {
+        return RunSql(home.Path("company.db"), "SELECT max(transaction_id) FROM es_liability_payment_header")
+            .at(0);
+    }
+
+    /// Pays the row while the service cannot keep its answers, and so has nothing: its check is recorded and
+    /// waits for the next sync.
+    void PayUnsent(const std::string& row) const {
+        const std::string store = home.Path("company.db.gateway");
+        const bool hadStore = std::filesystem::exists(store);
+        if (hadStore) std::filesystem::rename(store, store + ".away");
+        std::filesystem::create_directory(store);
+        const ProcessResult paid = Velhost({"pay", row});
+        EXPECT_EQ(paid.exitCode, 1);
+        EXPECT_THAT(paid.err, HasSubstr("could not be sent to the file-and-pay service"));
+        std::filesystem::remove(store);
+        if (hadStore) std::filesystem::rename(store + ".away", store);
     }
 
     /// Neither the company file, the gateway's answers nor the log holds a key.
@@ -121,33 +146,123 @@ TEST_F(FileAndPay, AnEPaymentIsSentWhenItsCheckIsRecordedAndSyncKeepsOnlyNewerAn
     ExpectNoSecretKept();
 }
 
-TEST_F(FileAndPay, ARejectedPaymentKeepsItsErrors) {
+TEST_F(FileAndPay, AnEPaymentThatCannotGoOutFromHereIsNotRecorded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "VELHOST_GATEWAY_SENDER_ID, VELHOST_GATEWAY_SUBSCRIPTION_KEY and VELHOST_GATEWAY_SERVICE_KEY"},
+        {"UPDATE account SET routing_number = '' WHERE routing_number <> ''",
+         "the bank account Checking, from which liabilities are paid, lacks its account number, routing "
+         "number or e-payment type"},
+    };
+    const std::string checks = LiabilityChecks();
+    for (const auto& [change, reason] : cases) {
+        SCOPED_TRACE(reason);
+        if (*change == '\0')
+            TakeCredentials();
+        else
+            RunSql(home.Path("company.db"), change);
+        for (const std::string method : {"E-pay", "E-pay/file"}) {
+            const std::string row = RowPaidBy(method);
+            const ProcessResult paid = Velhost({"pay", row});
+            EXPECT_EQ(paid.exitCode, 1) << method;
+            EXPECT_THAT(paid.err, HasSubstr("velhost: no e-payment was recorded: ")) << method;
+            if (method == "E-pay") {
+                EXPECT_THAT(paid.err, HasSubstr(reason));
+            }
+            EXPECT_EQ(LiabilityChecks(), checks) << method;
+            EXPECT_EQ(RowPaidBy(method), row) << method;
+        }
+        GiveCredentials();
+    }
+    EXPECT_THAT(History(), testing::IsEmpty());
+}
+
+TEST_F(FileAndPay, ASyncWhoseEPaymentIsRejectedKeepsItsErrorsAndFails) {
+    PayUnsent(RowPaidBy("E-pay"));
     RunSql(home.Path("company.db"), "UPDATE account SET routing_number = '' WHERE routing_number <> ''");
-    const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay")});
-    EXPECT_EQ(paid.exitCode, 1) << paid.err;
-    EXPECT_THAT(paid.err,
+    const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(sync.exitCode, 1) << sync.err;
+    EXPECT_THAT(sync.err,
                 HasSubstr("Rejected (Agency rejected). Rejected by the agency. The payment names no bank "
                           "account to pay from. Choose a bank account with its account and routing "
                           "numbers."));
-    EXPECT_THAT(paid.err, HasSubstr("to United States Treasury was rejected: "
+    EXPECT_THAT(sync.err, HasSubstr("to United States Treasury was rejected: "
                                     "Rejected by the agency. The payment names no bank account"));
-    EXPECT_THAT(paid.err,
+    EXPECT_THAT(sync.err,
                 HasSubstr("Its check is recorded with this answer and does not go out again; until the "
                           "check is voided in the company file, the liabilities count it as paid."));
+    EXPECT_THAT(sync.err, testing::EndsWith("Answers from the file-and-pay service: 0\n"
+                                            "E-payments sent: 1, not paid: 1\n"));
     EXPECT_THAT(History(), ElementsAre(AllOf(HasSubstr("AgencyReject|1||"), HasSubstr("no bank account"))));
+
+    // Its answer is on its check now, and the next sync sends nothing.
+    const ProcessResult again = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.err, "Answers from the file-and-pay service: 1\n");
     ExpectNoSecretKept();
 }
 
-TEST_F(FileAndPay, WithoutCredentialsTheServiceRefusesAndSaysSo) {
-    TakeCredentials();
-    const ProcessResult paid = Velhost({"pay", RowPaidBy("E-pay")});
-    EXPECT_EQ(paid.exitCode, 1) << paid.err;
-    EXPECT_THAT(paid.err,
-                HasSubstr("Rejected (Kestova error). The service credentials are missing or incomplete."));
-    EXPECT_THAT(paid.err, HasSubstr("was rejected: The service credentials are missing or incomplete. Its "
-                                    "check is recorded"));
-    EXPECT_THAT(History(), ElementsAre("EFEReject|1||The service credentials are missing or incomplete."));
+TEST_F(FileAndPay, AnAnswerLandsOnlyOnTheCheckWhoseSubmissionItAnswers) {
+    const std::string row = RowPaidBy("E-pay");
+    const std::string backup = home.Path("backup.db");
+    std::filesystem::copy_file(home.Path("company.db"), backup);
+    ASSERT_EQ(Velhost({"pay", row}).exitCode, 0);
+    ASSERT_THAT(History(), ElementsAre("AgencyAck|1|AK0000000001|Accepted by the agency."));
+    const std::string paidCheck = NewestCheck();
 
+    // The same folder then holds a company made anew, or the backup from before the payment: either gives
+    // its next check the record number of the check that was paid.
+    for (const bool restored : {false, true}) {
+        SCOPED_TRACE(restored ? "restored" : "made anew");
+        std::filesystem::remove(home.Path("company.db"));
+        if (restored)
+            std::filesystem::copy_file(backup, home.Path("company.db"));
+        else
+            ASSERT_EQ(Velhost({"new", "--employees", "2", "--years", "1"}).exitCode, 0);
+        PayUnsent(row);
+        EXPECT_EQ(NewestCheck(), paidCheck);
+
+        // The answer about the paid check is not this one's: the sync sends this one, which gets its own.
+        const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+        EXPECT_EQ(sync.exitCode, 0) << sync.err;
+        EXPECT_THAT(sync.err, HasSubstr("to United States Treasury: Paid (Agency accepted)"));
+        EXPECT_THAT(History(),
+                    ElementsAre(AllOf(MatchesRegex("AgencyAck\\|1\\|AK[0-9]+\\|Accepted by the agency."),
+                                      Not(HasSubstr("AK0000000001")))));
+        // A restored file is the same company, which is given the paid check's answer again: it fits no
+        // check, and is kept aside. A company made anew is not given it at all.
+        EXPECT_EQ(sync.err.find("fits no check of this company file") != std::string::npos, restored)
+            << sync.err;
+        EXPECT_THAT(RunSql(home.Path("company.db"),
+                           "SELECT count(*), coalesce(max(agency_ack_number), '') FROM efile_stray_answer"),
+                    ElementsAre(restored ? "1|AK0000000001" : "0|"));
+        const ProcessResult again = Velhost({"open", "velw:fileandpay_sync"});
+        EXPECT_EQ(again.exitCode, 0) << again.err;
+        EXPECT_THAT(again.err, Not(HasSubstr("fits no check")));
+    }
+}
+
+TEST_F(FileAndPay, AnAnswerWhoseCheckCannotBeReadIsAskedForAgain) {
+    ASSERT_EQ(Velhost({"pay", RowPaidBy("E-pay")}).exitCode, 0);
+    const std::string check = NewestCheck();
+    const std::string where = " WHERE transaction_id = " + check;
+    const std::string firstLine =
+        RunSql(home.Path("company.db"), "SELECT target_id FROM es_liability_payment_header" + where).at(0);
+    RunSql(home.Path("company.db"), "UPDATE es_liability_payment_header SET target_id = 999999999" + where +
+                                        "; UPDATE preferences SET sync_token = '0'");
+    const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(sync.exitCode, 1);
+    EXPECT_THAT(sync.err,
+                HasSubstr("the liability check " + check + " cannot be read from the company file"));
+    EXPECT_THAT(RunSql(home.Path("company.db"), "SELECT sync_token FROM preferences"), ElementsAre("0"));
+
+    RunSql(home.Path("company.db"),
+           "UPDATE es_liability_payment_header SET target_id = " + firstLine + where);
+    EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).err, "Answers from the file-and-pay service: 1\n");
+    EXPECT_THAT(RunSql(home.Path("company.db"), "SELECT sync_token FROM preferences"), ElementsAre("1"));
+}
+
+TEST_F(FileAndPay, WithoutCredentialsTheServiceRefusesTheSyncAndSaysSo) {
+    TakeCredentials();
     const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
     EXPECT_EQ(sync.exitCode, 1);
     EXPECT_THAT(sync.err,
@@ -170,11 +285,12 @@ TEST_F(FileAndPay, APaymentThatGoesWithItsFormIsSentTogetherWithTheForm) {
 TEST_F(FileAndPay, TheFormThatGoesWithAPaymentIsListedWithTheServicesNewestAnswer) {
     ASSERT_EQ(Velhost({"pay", RowPaidBy("E-pay/file")}).exitCode, 0);
     const auto filed = ElementsAre(
-        "CA-DE9|2024-01-01|2024-03-31|2024-03-28|AgencyAck|1|AK0000000001|Accepted by the agency.");
+        "CA-DE9|2024-01-01|2024-03-31|2024-03-28|AgencyAck|AK0000000001|AK0000000001|Accepted by the "
+        "agency.");
     EXPECT_THAT(Filings(), filed);
     EXPECT_EQ(NewestEFiling(),
               "03/28/2024,Agency accepted,Form DE 9 (Employment Development Department),"
-              "01/01/24 - 03/31/24,1,AK0000000001,History");
+              "01/01/24 - 03/31/24,AK0000000001,AK0000000001,History");
 
     // The company file holds an older word on the form than the service's newest, or none: such as when the
     // service has moved on since, or a run stopped before it kept the form.
@@ -190,13 +306,14 @@ TEST_F(FileAndPay, TheFormThatGoesWithAPaymentIsListedWithTheServicesNewestAnswe
     EXPECT_THAT(History(), testing::SizeIs(1));
 }
 
-TEST_F(FileAndPay, AFormThatTheServiceRefusesIsListedWithItsRefusal) {
-    TakeCredentials();
-    EXPECT_EQ(Velhost({"pay", RowPaidBy("E-pay/file")}).exitCode, 1);
-    GiveCredentials();
-    EXPECT_THAT(Filings(), ElementsAre("CA-DE9|2024-01-01|2024-03-31|2024-03-28|EFEReject|1||The service "
-                                       "credentials are missing or incomplete."));
-    EXPECT_THAT(NewestEFiling(), testing::StartsWith("03/28/2024,Kestova error,Form DE 9"));
+TEST_F(FileAndPay, AFormThatTheServiceRefusesIsListedWithItsRefusalAndNoConfirmation) {
+    PayUnsent(RowPaidBy("E-pay/file"));
+    RunSql(home.Path("company.db"), "UPDATE account SET routing_number = '' WHERE routing_number <> ''");
+    EXPECT_EQ(Velhost({"open", "velw:fileandpay_sync"}).exitCode, 1);
+    EXPECT_THAT(Filings(),
+                ElementsAre(testing::StartsWith(
+                    "CA-DE9|2024-01-01|2024-03-31|2024-03-28|AgencyReject|||Rejected by the agency.")));
+    EXPECT_THAT(NewestEFiling(), testing::StartsWith("03/28/2024,Agency rejected,Form DE 9"));
 }
 
 TEST_F(FileAndPay, AFormIsKeptOnceItsSubmissionReachesTheService) {

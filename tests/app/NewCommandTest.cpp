@@ -1,6 +1,10 @@
 #include "support/CompanyTest.h"
 #include "support/Process.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 
 using testing::ElementsAre;
@@ -31,6 +35,26 @@ void ExpectRefused(const TempFolder& home, const Words& words, int exitCode, con
     EXPECT_THAT(result.err, HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
     EXPECT_TRUE(FilesOf(home) == before);
+}
+
+TEST(NewCommand, RemovesTheDraftsOfRunsThatAreGoneButNotOfOneThatRuns) {
+    const TempFolder home;
+    // A process that has ended, as a killed run has.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string running = std::to_string(getpid());
+    for (const std::string& name :
+         {"company.db.draft" + std::to_string(gone), "company.db.draft" + std::to_string(gone) + "-journal",
+          "company.db.draft" + running, std::string("company.db.draftnotes")})
+        home.Write(name, "left");
+    ASSERT_EQ(RunVelhost(home, kNewSmall).exitCode, 0);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(home.Path()))
+        if (entry.path().filename().string().find(".draft") != std::string::npos)
+            left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre("company.db.draft" + running, "company.db.draftnotes"));
 }
 
 TEST(NewCommand, WritesTheSameRowsForTheSameArguments) {
@@ -81,13 +105,26 @@ TEST(OpeningACompany, RefusesWhatIsNotAWholeCompanyFile) {
     const TempFolder home;
     ASSERT_EQ(RunVelhost(home, kNewSmall).exitCode, 0);
     const std::string whole = home.Read("company.db");
-    RunSql(home.Path("company.db"), "PRAGMA application_id = 7");
-    const std::string otherDatabase = home.Read("company.db");
+    const auto changed = [&](const std::string& statements) {
+        home.Write("company.db", whole);
+        RunSql(home.Path("company.db"), statements);
+        return home.Read("company.db");
+    };
+    const std::string otherDatabase = changed("PRAGMA application_id = 7");
+    const std::string otherVersion = changed("PRAGMA user_version = 2");
+    // Its lists and transactions would be read as empty, each time they are read.
+    const std::string renamedColumn = changed("ALTER TABLE name RENAME COLUMN address TO street");
+    const std::string droppedColumn = changed("ALTER TABLE es_paycheck_lineitem DROP COLUMN memo");
+    const std::string droppedTable = changed("DROP TABLE workers_comp_code");
 
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "not a company file"},
         {"Dear Sir or Madam,\n", "not a company file"},
         {otherDatabase, "not a company file"},
+        {otherVersion, "from another version"},
+        {renamedColumn, "its table name has no column address"},
+        {droppedColumn, "its table es_paycheck_lineitem has no column memo"},
+        {droppedTable, "it has no table workers_comp_code"},
         {whole.substr(0, whole.size() / 2), "cut off"},
         {whole.substr(0, whole.size() - 1), "cut off"},
     };

@@ -6,12 +6,14 @@
 #include "support/SamplePane.h"
 
 #include <standin/company/Lists.h>
+#include <standin/forms/Commands.h>
 #include <standin/forms/FormScript.h>
 #include <standin/forms/LayoutResources.h>
 #include <velquin/forms/FOBinder.h>
 #include <velquin/forms/FOEdit.h>
 #include <velquin/forms/FormWin.h>
 
+#include <cstdlib>
 #include <sstream>
 
 namespace velhost {
@@ -74,6 +76,23 @@ TEST_F(PromptTest, AnswersAMistakeWithOneLineAndGoesOn) {
         EXPECT_THAT(result.err, HasSubstr("velhost> " + complaint + "\nvelhost> "));
         EXPECT_EQ(result.out, "");
     }
+}
+
+TEST_F(PromptTest, TheSupportToolLeavesTheServiceCredentialsToTheCommandsAfterIt) {
+    for (const auto& [variable, value] : kGatewayCredentials) setenv(variable, value, 1);
+    // There is no tool in the start-up folder; the tool would go without the credentials.
+    Type("tax-form-debug\n");
+    for (const auto& [variable, value] : kGatewayCredentials) {
+        const char* kept = std::getenv(variable);
+        EXPECT_STREQ(kept, value) << variable;
+    }
+}
+
+TEST_F(PromptTest, ACommandThatFailsWithoutAReasonIsNamed) {
+    standin::InstallCommand("velw:quiet_failure", "Fails and says nothing",
+                            [](const CArguments&) { return VelCommand::kFailed; });
+    EXPECT_THAT(Type("open velw:quiet_failure\n").err,
+                HasSubstr("velhost> velw:quiet_failure failed, and said nothing of why\n"));
 }
 
 TEST_F(PromptTest, WorksAWindowUntilItCloses) {

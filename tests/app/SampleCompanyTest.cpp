@@ -1,5 +1,7 @@
 #include "support/SampleCompanyTest.h"
 
+#include "support/Process.h"
+
 #include <standin/company/Transactions.h>
 #include <velquin/company/EdListViewIter.h>
 
@@ -53,6 +55,19 @@ TEST_F(SampleCompany, FilesEachQuarterlyFormForItsQuarter) {
     EXPECT_THAT(Sql("SELECT period_begin_date, period_end_date FROM payroll_tax_form"
                     " WHERE period_begin_date <> date(period_end_date, 'start of month', '-2 months')"),
                 IsEmpty());
+}
+
+TEST(SampleCompanyOfYears, PaysEveryLiabilityUpToItsLastWeeks) {
+    const TempFolder home;
+    const auto velhost = [&](std::vector<std::string> words) {
+        words.insert(words.begin(), {"--today", "2024-06-10"});
+        return RunVelhost(home, words);
+    };
+    ASSERT_EQ(velhost({"new", "--employees", "2", "--years", "3"}).exitCode, 0);
+    // Owed for the payrolls of its first years, long due: nothing.
+    const ProcessResult owed =
+        velhost({"--csv", "report", "105", "--from", "2021-01-01", "--to", "2024-03-31"});
+    EXPECT_THAT(owed.out, testing::EndsWith("\nTotal Payroll Liabilities,0.00\n")) << owed.err;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
+#include <standin/company/CompanyFile.h>
 #include <standin/payroll/YearToDate.h>
 
 #include <boost/algorithm/string/split.hpp>
@@ -76,35 +77,25 @@ TEST_F(YearToDateStores, TheOlderStoreIsReadForTheEmployeesAlone) {
                                ",0,0,0.00,0.00,100.00"));
 }
 
-TEST_F(YearToDateStores, ARowOfNoQuarterIsLeftOutOfTheTables) {
+// Totals without such a row would be wrong, so it fails the read, and the company file names it.
+TEST_F(YearToDateStores, ARowOfNoQuarterFailsTheRead) {
     RecordPaycheck("2024-05-17"_date, {{salary, "1000"_usd}});
     ASSERT_TRUE(standin::RebuildYearToDate().Succeeded());
-    Sql("UPDATE payroll_ytd SET period_index = 9 WHERE period_index = 0; UPDATE payroll_ytd SET period_index "
-        "= -1 WHERE period_index = 2");
+    Sql("UPDATE payroll_ytd SET period_index = 9 WHERE period_index = 0");
 
     DumpYTDSchemaInfo();
-    const auto lines = log.Texts();
-    EXPECT_THAT(lines, Contains("A row of payroll_ytd names quarter 9, which is none; it is left out"));
-    EXPECT_THAT(lines, Contains("A row of payroll_ytd names quarter -1, which is none; it is left out"));
-    EXPECT_THAT(lines, Contains(testing::HasSubstr("1,000.00")));
+    EXPECT_EQ(standin::FailedRead(), "payroll_ytd has a row of quarter 9, which is none");
 }
 
-TEST_F(YearToDateStores, AListRowOfNoQuarterIsLeftOutOfTheDumpsAndTables) {
+TEST_F(YearToDateStores, AListRowOfNoQuarterFailsTheRead) {
     // The table's own check would refuse such rows: a damaged file has them all the same.
     Sql("PRAGMA ignore_check_constraints = 1; INSERT INTO payroll_ytd_ref VALUES (3, 2024, 7); INSERT INTO "
         "payroll_ytd_list VALUES (7, 0, " +
-        std::to_string(salary) + ", 0, 100000, 0, 0), (7, 0, " + std::to_string(salary) +
-        ", 2, 200000, 0, 0), (7, 0, " + std::to_string(salary) + ", 5, 300000, 0, 0)");
+        std::to_string(salary) + ", 2, 200000, 0, 0), (7, 0, " + std::to_string(salary) +
+        ", 5, 300000, 0, 0)");
 
-    ASSERT_TRUE(VelPDumpPayrollYTD().Succeeded());
-    DumpYTDInfo();
-    const auto rows = ::Lines(home.Read("logs/velp_ytd_blob_dump.log"));
-    EXPECT_THAT(rows, Contains("2024,0," + std::to_string(salary) + ",0,1,0.00,0.00,2.00"));
-    EXPECT_THAT(rows, Not(Contains(testing::HasSubstr(",3.00"))));
-    EXPECT_THAT(rows, Not(Contains(testing::HasSubstr(",1.00"))));
-    const auto lines = log.Texts();
-    EXPECT_THAT(lines, Contains("A row of payroll_ytd_list names quarter 0, which is none; it is left out"));
-    EXPECT_THAT(lines, Contains("A row of payroll_ytd_list names quarter 5, which is none; it is left out"));
+    VelPDumpPayrollYTD();
+    EXPECT_EQ(standin::FailedRead(), "payroll_ytd_list has a row of quarter 5, which is none");
 }
 
 TEST_F(YearToDateStores, ADumpThatCannotBeWrittenFailsAndTheOtherIsNotRun) {

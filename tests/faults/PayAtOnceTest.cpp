@@ -9,8 +9,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 using testing::Each;
 using testing::Eq;
@@ -25,6 +29,8 @@ constexpr int kRounds = 8;
 class PayAtOnce : public testing::Test {
 protected:
     PayAtOnce() {
+        // Also for the runs with a fault, which have this process's environment.
+        for (const auto& [variable, value] : kGatewayCredentials) setenv(variable, value, 1);
         EXPECT_EQ(Run(made, {"new", "--employees", "1", "--years", "1"})->Wait().exitCode, 0);
         RunSql(made.Path("company.db"),
                "INSERT INTO user (name, is_accountant) VALUES ('Bo', 0), ('Cy', 0), "
@@ -49,25 +55,57 @@ protected:
         return rows;
     }
 
-    /// The e-payments recorded since the sample was made, and how often the service answered each.
+    /// The e-payments recorded since the sample was made, and how often the service answered each: the
+    /// answers under its own submission id.
     std::vector<std::string> TimesSent(const TempFolder& home) const {
         std::vector<std::string> times;
-        for (const std::string& check : RunSql(home.Path("company.db"),
-                                               "SELECT transaction_id FROM es_liability_payment_header WHERE "
-                                               "is_epayment_bool = 1 AND transaction_id > " +
-                                                   sampleLast)) {
+        for (const std::string& submission : RunSql(
+                 home.Path("company.db"),
+                 "SELECT coalesce((SELECT submission_id FROM efile_submission s WHERE s.transaction_id = "
+                 "h.transaction_id), '') FROM es_liability_payment_header h WHERE is_epayment_bool = 1 AND "
+                 "transaction_id > " +
+                     sampleLast)) {
             // A run may have stopped before the service made its store.
-            const bool asked = home.Has("company.db.gateway") &&
+            const bool asked = !submission.empty() && home.Has("company.db.gateway") &&
                                RunSql(home.Path("company.db.gateway"),
                                       "SELECT count(*) FROM sqlite_master WHERE name = 'answer'")
                                        .at(0) == "1";
-            times.push_back(asked
-                                ? RunSql(home.Path("company.db.gateway"),
-                                         "SELECT count(*) FROM answer WHERE transaction_id = '" + check + "'")
-                                      .at(0)
-                                : "0");
+            times.push_back(
+                asked ? RunSql(home.Path("company.db.gateway"),
+                               "SELECT count(*) FROM answer WHERE transaction_id = '" + submission + "'")
+                            .at(0)
+                      : "0");
         }
         return times;
+    }
+
+    /// The folder's company is replaced after one of its e-payments was answered: by a backup from before the
+    /// payment, or by a company made anew. Its next check has the record number of the one that was paid, and
+    /// the service's store holds that one's answer.
+    void Replace(bool byBackup) {
+        const std::string backup = made.Path("backup.db");
+        std::filesystem::copy_file(made.Path("company.db"), backup);
+        ASSERT_EQ(Run(made, {"pay", RowsPaidBy("E-pay").at(0)})->Wait().exitCode, 0);
+        std::filesystem::remove(made.Path("company.db"));
+        if (byBackup) {
+            std::filesystem::rename(backup, made.Path("company.db"));
+        } else {
+            std::filesystem::remove(backup);
+            ASSERT_EQ(Run(made, {"new", "--employees", "1", "--years", "1"})->Wait().exitCode, 0);
+            RunSql(made.Path("company.db"),
+                   "INSERT INTO user (name, is_accountant) VALUES ('Bo', 0), ('Cy', 0), "
+                   "('Di', 0)");
+        }
+        ASSERT_EQ(RunSql(made.Path("company.db"), "SELECT last_id FROM es_id_sequence").at(0), sampleLast);
+    }
+
+    /// No answer on a check recorded since the sample was made is one that the service gave about another.
+    void ExpectEachAnswerOnItsOwnCheck(const TempFolder& home) const {
+        EXPECT_THAT(RunSql(home.Path("company.db"),
+                           "SELECT count(*) FROM efile_history h WHERE h.transaction_id > " + sampleLast +
+                               " AND reference IS NOT (SELECT submission_id FROM efile_submission s WHERE "
+                               "s.transaction_id = h.transaction_id)"),
+                    testing::ElementsAre("0"));
     }
 
     /// Each user runs velhost on its own copy of the start, all at once.
@@ -106,8 +144,11 @@ protected:
                           .at(0),
                       std::to_string(done));
             EXPECT_GE(times.size(), 1U);
+            ExpectEachAnswerOnItsOwnCheck(*home);
         }
     }
+
+    void SyncsSendOnce() const;
 
     static std::size_t CountOf(const std::string& text, const std::string& part) {
         std::size_t count = 0;
@@ -131,7 +172,16 @@ TEST_F(PayAtOnce, TwoUsersPayTwoEPayments) {
     PayTogether({{rows[0]}, {rows[1]}});
 }
 
-TEST_F(PayAtOnce, SyncsSendAWaitingEPaymentOnce) {
+TEST_F(PayAtOnce, UsersPayInAFolderWhoseCompanyWasRestoredOrMadeAnew) {
+    for (const bool byBackup : {true, false}) {
+        SCOPED_TRACE(byBackup ? "restored" : "made anew");
+        Replace(byBackup);
+        const std::string row = RowsPaidBy("E-pay").at(0);
+        PayTogether({{row}, {row}});
+    }
+}
+
+void PayAtOnce::SyncsSendOnce() const {
     const std::string row = RowsPaidBy("E-pay").at(0);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -148,6 +198,41 @@ TEST_F(PayAtOnce, SyncsSendAWaitingEPaymentOnce) {
             EXPECT_EQ(result.exitCode, 0) << result.err;
         }
         EXPECT_THAT(TimesSent(*home), testing::ElementsAre("1"));
+        ExpectEachAnswerOnItsOwnCheck(*home);
+    }
+}
+
+TEST_F(PayAtOnce, SyncsSendAWaitingEPaymentOnce) { SyncsSendOnce(); }
+
+TEST_F(PayAtOnce, SyncsSendAWaitingEPaymentOnceInAFolderWhoseCompanyWasRestoredOrMadeAnew) {
+    for (const bool byBackup : {true, false}) {
+        SCOPED_TRACE(byBackup ? "restored" : "made anew");
+        Replace(byBackup);
+        SyncsSendOnce();
+    }
+}
+
+TEST_F(PayAtOnce, APaymentWithItsFormAndSyncsAtOnceListTheFormOnce) {
+    const std::string row = RowsPaidBy("E-pay/file").at(0);
+    const std::string sampleForms =
+        RunSql(made.Path("company.db"), "SELECT max(tax_form_id) FROM payroll_tax_form").at(0);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const auto home = CopyOf(made);
+        const auto pay = Run(*home, {"pay", row});
+        // Syncs one after another while the payment runs, so that one of them may come between the service's
+        // answer and the payment's keeping of it.
+        std::vector<std::unique_ptr<Process>> syncs;
+        for (int sync = 0; sync < 8; ++sync) {
+            syncs.push_back(Run(*home, {"open", "velw:fileandpay_sync"}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+        EXPECT_EQ(pay->Wait().exitCode, 0);
+        for (const auto& sync : syncs) EXPECT_EQ(sync->Wait().exitCode, 0);
+        EXPECT_THAT(RunSql(home->Path("company.db"),
+                           "SELECT count(*) FROM payroll_tax_form WHERE tax_form_id > " + sampleForms +
+                               "; SELECT count(*) FROM efile_history WHERE transaction_id > " + sampleLast),
+                    testing::ElementsAre("1", "1"));
     }
 }
 

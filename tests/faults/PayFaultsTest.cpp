@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -201,6 +202,24 @@ protected:
         }
     }
 
+    /// The folder's company is replaced after one of its e-payments was answered: by a backup from before the
+    /// payment, or by a company made anew. Its next check has the record number of the one that was paid, and
+    /// the service's store holds that one's answer.
+    void Replace(bool byBackup) {
+        const std::string backup = made.Path("backup.db");
+        std::filesystem::copy_file(made.Path("company.db"), backup);
+        ASSERT_EQ(Velhost(made, {"pay", PaidBy("E-pay").rows.at(0)}).exitCode, 0);
+        std::filesystem::remove(made.Path("company.db"));
+        if (byBackup) {
+            std::filesystem::rename(backup, made.Path("company.db"));
+        } else {
+            std::filesystem::remove(backup);
+            Velhost(made, {"new", "--employees", "1", "--years", "1"});
+        }
+        ASSERT_EQ(RunSql(made.Path("company.db"), "SELECT last_id FROM es_id_sequence").at(0), sampleLast);
+        unpaid = Payments(made);
+    }
+
     TempFolder made;
     /// The last id that the sample company drew.
     std::string sampleLast;
@@ -226,6 +245,18 @@ TEST_F(PayUnderFaults, AnEPaymentKilledOrFailingAtAnyWriteOfTheCompanyOrOfTheSer
 
 TEST_F(PayUnderFaults, AnEPaymentWithItsFormKilledAtAnyWriteOfTheCompanyOrOfTheService) {
     Sweep(PaidBy("E-pay/file"), "company.db", Kind::Kill);
+    Sweep(PaidBy("E-pay/file"), "company.db.gateway", Kind::Kill);
+}
+
+TEST_F(PayUnderFaults, AnEPaymentKilledAtAnyWriteInAFolderWhoseCompanyWasRestored) {
+    Replace(true);
+    Sweep(PaidBy("E-pay"), "company.db", Kind::Kill);
+    Sweep(PaidBy("E-pay"), "company.db.gateway", Kind::Kill);
+}
+
+TEST_F(PayUnderFaults, AnEPaymentKilledAtAnyWriteInAFolderWhoseCompanyWasMadeAnew) {
+    Replace(false);
+    Sweep(PaidBy("E-pay"), "company.db", Kind::Kill);
     Sweep(PaidBy("E-pay/file"), "company.db.gateway", Kind::Kill);
 }
 

@@ -3,6 +3,8 @@
 #include <standin/company/Lists.h>
 #include <velquin/component/RulesEnums.h>
 
+#include <algorithm>
+
 using standin::AddElement;
 
 LiabilitiesTest::LiabilitiesTest()
@@ -68,10 +70,16 @@ ModelHeld HeldBy(IFilingsAndPaymentsModel* model) {
         // The rules' dates of a payment that follows the preferred schedule are those of its first line.
         const CPaymentTemplate& paymentTemplate = payment->GetPaymentTemplate();
         const bool isPreferred = paymentTemplate.IsUserDefined() || paymentTemplate.UsesPreferredDates();
+        std::vector<TransPtrType> lines;
+        for (const TargInfo& line : payment->GetTargetsForReportCopy()) lines.push_back(line.target);
+        std::ranges::sort(lines);
+        std::vector<AppliedHeld> applied;
+        for (const LiabilitiesPaid* paid : payment->GetAppliedLiabPaidVectorCopy())
+            applied.push_back({paid->targetRecNum, paid->amount, paid->AppliedTo(payment)});
         held.payments.push_back(
             {ShownOf(*payment), payment->GetPayableTo().GetName(), payment->GetPeriod(),
              isPreferred ? payment->GetPreferredDueDateDateTime() : payment->GetDueDateDateTime(),
-             std::move(items)});
+             payment->GetLatestTxnDate(), std::move(items), std::move(lines), std::move(applied)});
     }
     return held;
 }
@@ -89,11 +97,18 @@ void PrintTo(const ItemHeld& item, std::ostream* out) {
 
 void PrintTo(const Held& held, std::ostream* out) {
     PrintTo(held.shown, out);
-    *out << " to " << held.payee << " for " << held.period << " due at " << held.dueTime << ";";
+    *out << " to " << held.payee << " for " << held.period << " due at " << held.dueTime << ", latest "
+         << DateToIsoString(held.latest) << ";";
     for (const ItemHeld& item : held.items) {
         *out << " ";
         PrintTo(item, out);
     }
+    *out << " lines";
+    for (const TransPtrType line : held.lines) *out << " " << line;
+    *out << "; paid by";
+    for (const AppliedHeld& paid : held.applied)
+        *out << " " << paid.line << " (" << Money2Str(paid.applied) << " of " << Money2Str(paid.amount)
+             << ")";
 }
 
 void PrintTo(const ModelHeld& held, std::ostream* out) {

@@ -29,14 +29,28 @@ struct ItemHeld {
 };
 void PrintTo(const ItemHeld& item, std::ostream* out);
 
-/// All that a payment holds for the pane and for the check written from it.
+/// A payment made, as the details of a payment it was applied to show it.
+struct AppliedHeld {
+    TransPtrType line;
+    BalType amount;
+    BalType applied;
+
+    friend bool operator==(const AppliedHeld&, const AppliedHeld&) = default;
+};
+
+/// All that a payment holds for the pane, for its details and for the check written from it.
 struct Held {
     Shown shown;
     Util::TString payee;
     Util::TString period;
     /// Of the schedule that the payment follows.
     std::uint32_t dueTime;
+    DateType32 latest;
     std::vector<ItemHeld> items;
+    /// The owed lines, by record number; the details sort them themselves.
+    std::vector<TransPtrType> lines;
+    /// In the order in which they were applied.
+    std::vector<AppliedHeld> applied;
 
     friend bool operator==(const Held&, const Held&) = default;
 };

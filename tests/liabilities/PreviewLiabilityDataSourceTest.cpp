@@ -2,16 +2,29 @@
 
 #include <tamsel/liabilities/PreviewLiabilityDataSource.h>
 
+#include <standin/company/Transactions.h>
 #include <velquin/company/TransTag.h>
 #include <velquin/component/RulesEnums.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
 class PreviewLiabilityDataSourceTest : public LiabilitiesTest {
 protected:
-    /// Health insurance owed for the second and the third quarter, both ticked.
+    /// Health insurance paid monthly, on the 15th of the next month.
+    void PayInsuranceMonthly() const {
+        CPaymentTemplate monthly(insuranceTemplate);
+        monthly.SetUserFrequency(FileAndPayUserFrequencyType::Monthly);
+        monthly.Change().userScheduleNumber = 15;
+        ASSERT_TRUE(monthly.Save().Succeeded());
+    }
+
+    /// Health insurance owed for May and June, both ticked.
     std::vector<UpcomingPayment*> TickedInsurance() {
-        for (const DateType32 date : {"2024-05-10"_date, "2024-08-09"_date})
+        PayInsuranceMonthly();
+        for (const DateType32 date : {"2024-05-10"_date, "2024-06-07"_date})
             RecordPaycheck(date, {{salary, "1000"_usd}, {insurance, "-20"_usd}});
         model = BuiltModel();
         std::vector<UpcomingPayment*> ticked;
@@ -25,7 +38,7 @@ protected:
     std::unique_ptr<FilingsAndPaymentsModel> model;
 };
 
-TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesPaymentsToOnePayeeInOneYearWithOneCheck) {
+TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesTouchingPeriodsToOnePayeeWithOneCheck) {
     const std::vector<UpcomingPayment*> ticked = TickedInsurance();
     ASSERT_EQ(ticked.size(), 2U);
     PreviewLiabilityDataSource source(model.get(), ticked, CAccnt(bank));
@@ -38,6 +51,85 @@ TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesPaymentsToOnePayeeInOne
     EXPECT_NE(edit.flags & TEditTag::kPayment, 0U);
     // The payments that the check was made from are left as they were.
     EXPECT_EQ(ticked[0]->GetNetAmountDue(), "20"_usd);
+}
+
+/// Checks recorded from the ticked months of a monthly health insurance pay just those months.
+TEST_F(PreviewLiabilityDataSourceTest, ChecksPayExactlyTheTickedPeriods) {
+    PayInsuranceMonthly();
+    for (const DateType32 date :
+         {"2024-07-12"_date, "2024-08-09"_date, "2024-09-06"_date, "2024-10-04"_date, "2024-11-08"_date})
+        RecordPaycheck(date, {{salary, "1000"_usd}, {insurance, "-20"_usd}});
+    struct Case {
+        const char* name;
+        std::set<int> ticked;
+        int checks;
+    };
+    // The months from July to November are 7 to 11.
+    const Case cases[] = {
+        {"two months apart", {7, 9}, 2},
+        {"two months of one quarter", {7, 8}, 1},
+        {"a run across the end of a quarter", {8, 9, 10}, 2},
+    };
+    for (const Case& test : cases) {
+        model = BuiltModel();
+        std::vector<UpcomingPayment*> ticked;
+        std::map<int, BalType> expected;
+        for (UpcomingPayment* payment : model->GetUpcomingPayments()) {
+            if (payment->GetPaymentName() != "Health Insurance") continue;
+            const int month = payment->GetShownBeginAccrualDate().GetMonth();
+            payment->SetChecked(test.ticked.contains(month));
+            if (payment->IsChecked())
+                ticked.push_back(payment);
+            else
+                expected[month] = payment->GetNetAmountDue();
+        }
+        ASSERT_EQ(ticked.size(), test.ticked.size()) << test.name;
+
+        PreviewLiabilityDataSource source(model.get(), ticked, CAccnt(bank));
+        EXPECT_EQ(source.GetTotalTransactionCount(), test.checks) << test.name;
+        std::vector<TransPtrType> recorded;
+        TEditTag edit;
+        for (bool more = source.GetCurrentPaymentForPreview(&edit); more;
+             more = source.OnNext(nullptr) && source.GetCurrentPaymentForPreview(&edit)) {
+            TransTag check = edit.transaction;
+            ASSERT_TRUE(standin::RecordTransaction(check).Succeeded()) << test.name;
+            recorded.push_back(check.GetMaster().GetRecNum());
+        }
+
+        std::map<int, BalType> left;
+        const std::unique_ptr<FilingsAndPaymentsModel> afterwards = BuiltModel();
+        for (const UpcomingPayment* payment : afterwards->GetUpcomingPayments())
+            if (payment->GetPaymentName() == "Health Insurance")
+                left[payment->GetShownBeginAccrualDate().GetMonth()] = payment->GetNetAmountDue();
+        EXPECT_EQ(left, expected) << test.name;
+        for (const TransPtrType check : recorded)
+            ASSERT_TRUE(standin::DeleteTransaction(check, TVIEW_LIABCHECK).Succeeded());
+    }
+}
+
+TEST_F(PreviewLiabilityDataSourceTest, ACheckPaysOnlyWhatIsLeftAndOnlyAnEPaymentIsSettled) {
+    RecordPaycheck("2024-04-12"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}},
+                   {{companyTax, "-50"_usd}});
+    RecordLiabilityCheck("2024-04-01"_date, "2024-04-30"_date, {{withholding, "100"_usd}});
+    for (const char* method : {"CHECK", "EFE-EPAY"}) {
+        CPaymentTemplate paymentTemplate(federal);
+        paymentTemplate.Change().rulesSubmitMethodId = method;
+        ASSERT_TRUE(paymentTemplate.Save().Succeeded());
+        model = BuiltModel();
+        const std::vector<UpcomingPayment*> payments = model->GetUpcomingPayments();
+        ASSERT_EQ(payments.size(), 1U) << method;
+        payments[0]->SetChecked(true);
+        PreviewLiabilityDataSource source(model.get(), payments, CAccnt(bank));
+
+        TEditTag edit;
+        ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit)) << method;
+        // The withholding is paid already.
+        ASSERT_EQ(edit.transaction.GetNumTargets(), 1) << method;
+        EXPECT_EQ(edit.transaction.GetTarget(1)->Data().payItem, companyTax) << method;
+        EXPECT_EQ(edit.transaction.GetMaster().Data().settlementDate.IsZero(),
+                  std::string_view(method) == "CHECK")
+            << method;
+    }
 }
 
 TEST_F(PreviewLiabilityDataSourceTest, EveryLineOfACheckPaysThroughTheDayOfItsPeriodsEnd) {

@@ -4,6 +4,7 @@
 
 #include <standin/base/ClockControl.h>
 #include <standin/company/Transactions.h>
+#include <standin/payroll/Subscription.h>
 #include <velquin/base/Notify.h>
 #include <velquin/company/CCPayItem.h>
 #include <velquin/company/TransTag.h>
@@ -61,6 +62,11 @@ protected:
 Shown WithNet(Shown shown, const BalType& net) {
     shown.net = net;
     return shown;
+}
+
+Shown WithAmounts(Shown shown, const BalType& amount) {
+    shown.amountDue = amount;
+    return WithNet(shown, amount);
 }
 
 TEST_F(ScheduledLiabilitiesTest, OwedLinesAreFiledByTemplateAndPeriodAndTheRulesAreAskedOncePerDay) {
@@ -394,6 +400,89 @@ TEST_F(ScheduledLiabilitiesTest, AnItemWhoseLinesLeftCancelStaysInThePaymentOwin
     EXPECT_EQ(held, HeldBy());
 }
 
+/// Keeps a model open while `change` is made, and compares it with one built afterwards.
+void ExpectAnOpenModelFollows(const std::function<void()>& change) {
+    FilingsAndPaymentsModel live;
+    live.InitializeUpcomingPayments({}, {}, {});
+    change();
+    EXPECT_EQ(HeldBy(&live), HeldBy());
+}
+
+TEST_F(ScheduledLiabilitiesTest, ALineTakenOutLeavesTheLatestDateOfTheLinesLeft) {
+    // A week from Sunday to Saturday that crosses the end of the third quarter.
+    CPaymentTemplate payment(insuranceTemplate);
+    payment.SetUserFrequency(FileAndPayUserFrequencyType::Weekly);
+    payment.Change().userScheduleNumber = 5;
+    ASSERT_TRUE(payment.Save().Succeeded());
+    RecordPaycheck("2024-09-30"_date, {{salary, "1000"_usd}, {insurance, "-100"_usd}});
+    const TransPtrType october =
+        RecordPaycheck("2024-10-01"_date, {{salary, "1000"_usd}, {insurance, "-100"_usd}});
+    RecordLiabilityCheck("2024-09-01"_date, "2024-09-10"_date, {{insurance, "50"_usd}});
+
+    ExpectAnOpenModelFollows(
+        [&] { ASSERT_TRUE(standin::DeleteTransaction(october, TVIEW_PAYCHECK).Succeeded()); });
+    const ModelHeld fresh = HeldBy();
+    ASSERT_EQ(fresh.payments.size(), 1U);
+    EXPECT_EQ(fresh.payments[0].latest, "2024-09-30"_date);
+    EXPECT_EQ(fresh.payments[0].shown.net, "50"_usd);
+}
+
+TEST_F(ScheduledLiabilitiesTest, APaidLineThatStopsCountingIsNoLongerApplied) {
+    ASSERT_TRUE(standin::SaveSubscription(standin::PaidSubscription(FSService::Assisted)).Succeeded());
+    CCPayItem item(insurance);
+    item.Change().paidByServiceFrom = "2024-05-01"_date;
+    ASSERT_TRUE(item.Save().Succeeded());
+    RecordPaycheck("2024-04-20"_date, {{salary, "1000"_usd}, {insurance, "-100"_usd}});
+    const TransPtrType check = RecordLiabilityCheck(kApril, kAprilEnd, {{insurance, "100"_usd}});
+
+    ExpectAnOpenModelFollows([&] {
+        TransTag transaction;
+        ASSERT_TRUE(TransTag::ReadTrans(check, TVIEW_LIABCHECK, &transaction).Succeeded());
+        transaction.GetMaster().SetAccrualPeriodBeginDate("2024-05-01"_date);
+        transaction.Targets()[0].SetThruDate("2024-05-31"_date);
+        ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
+    });
+    EXPECT_THAT(ShownPayments(), ElementsAre(testing::Field(&Shown::net, "100"_usd)));
+}
+
+TEST_F(ScheduledLiabilitiesTest, ASubscriptionThatTheServiceTakesOverDropsWhatItPays) {
+    CCPayItem item(insurance);
+    item.Change().paidByServiceFrom = "2024-05-01"_date;
+    ASSERT_TRUE(item.Save().Succeeded());
+    RecordThreePaychecks();
+
+    ExpectAnOpenModelFollows([] {
+        ASSERT_TRUE(standin::SaveSubscription(standin::PaidSubscription(FSService::Assisted)).Succeeded());
+    });
+    EXPECT_THAT(ShownPayments(), ElementsAre(april, may, WithAmounts(secondQuarter, "40"_usd)));
+}
+
+TEST_F(ScheduledLiabilitiesTest, AWageBaseChangedAloneIsFollowed) {
+    const TransPtrType paycheck =
+        RecordPaycheck("2024-04-12"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd, "1000"_usd}});
+
+    ExpectAnOpenModelFollows([&] {
+        TransTag transaction;
+        ASSERT_TRUE(TransTag::ReadTrans(paycheck, TVIEW_PAYCHECK, &transaction).Succeeded());
+        for (TargType& line : transaction.Targets())
+            if (line.Data().payItem == withholding) line.Data().wageBase = "900"_usd;
+        ASSERT_TRUE(standin::RecordTransaction(transaction).Succeeded());
+    });
+}
+
+TEST_F(ScheduledLiabilitiesTest, APaymentIsNamedAfterAnItemThatItHolds) {
+    const RecordNumber dental = AddItem(
+        "Dental",
+        {.type = PayItemType::Deduction, .taxAuthority = insurer, .paymentTemplate = insuranceTemplate});
+    const TransPtrType first = RecordPaycheck("2024-04-12"_date, {{salary, "1000"_usd}, {dental, "-30"_usd}});
+    RecordPaycheck("2024-04-26"_date, {{salary, "1000"_usd}, {insurance, "-100"_usd}});
+    ASSERT_THAT(ShownPayments(), ElementsAre(testing::Field(&Shown::name, "Dental")));
+
+    ExpectAnOpenModelFollows(
+        [&] { ASSERT_TRUE(standin::DeleteTransaction(first, TVIEW_PAYCHECK).Succeeded()); });
+    EXPECT_THAT(ShownPayments(), ElementsAre(testing::Field(&Shown::name, "Health Insurance")));
+}
+
 TEST_F(ScheduledLiabilitiesTest, AnOpenModelFollowsItemsAndTemplatesAddedAndDeleted) {
     RecordThreePaychecks();
     FilingsAndPaymentsModel live;
@@ -429,8 +518,8 @@ TEST_F(ScheduledLiabilitiesTest, AnOpenModelFollowsItemsAndTemplatesAddedAndDele
     }
 }
 
-/// Whatever is added, changed and removed, of the transactions, the payroll items and the payment templates,
-/// the live model holds what one built afresh holds.
+/// Whatever is added, changed and removed, of the transactions, the payroll items, the payment templates and
+/// the subscription, the live model holds what one built afresh holds.
 TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     std::mt19937 random(20240610);
     const auto pick = [&random](std::size_t below) {
@@ -504,21 +593,29 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
                  TVIEW_LIABCHECK);
              return true;
          }},
-        {"a transaction changed", 1,
+        {"a transaction changed", 2,
          [&] {
              if (recorded.empty()) return false;
              const auto [id, view] = any(recorded);
              TransTag transaction;
              EXPECT_TRUE(TransTag::ReadTrans(id, view, &transaction).Succeeded());
-             // Now and then a line names the other item, which another template may pay.
-             const bool swapItems = pick(3) == 0;
+             // Its amounts, wage bases, items, date or period; or it is voided, every amount made nothing.
+             const std::size_t what = pick(6);
              for (TargType& line : transaction.Targets()) {
                  RecordNumber& item = line.Data().payItem;
+                 if (what == 5 && !line.Data().isSource) line.SetAllAmounts("0"_usd);
                  if (item != withholding && item != insurance) continue;
-                 line.SetAllAmounts(view == TVIEW_PAYCHECK ? owedAmount() : amount());
-                 if (swapItems) item = item == withholding ? insurance : withholding;
+                 if (what == 0) line.SetAllAmounts(view == TVIEW_PAYCHECK ? owedAmount() : amount());
+                 // Now and then a line names the other item, which another template may pay.
+                 if (what == 1) item = item == withholding ? insurance : withholding;
+                 if (what == 2) line.Data().wageBase = amount();
              }
-             if (chance()) transaction.GetMaster().SetDate(day());
+             if (what == 3) transaction.GetMaster().SetDate(day());
+             if (what == 4 && view == TVIEW_LIABCHECK) {
+                 const DateType32 begin = day();
+                 transaction.GetMaster().SetAccrualPeriodBeginDate(begin);
+                 transaction.Targets()[0].SetThruDate(DateAdd(begin, static_cast<std::int32_t>(pick(60))));
+             }
              transaction.Balance();
              EXPECT_TRUE(standin::RecordTransaction(transaction).Succeeded());
              return true;
@@ -554,6 +651,19 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
              fields.userScheduleNumber = chance() ? 15 : 31;
              if (chance()) fields.vendor = chance() ? agency : insurer;
              EXPECT_TRUE(payment.Save().Succeeded());
+             return true;
+         }},
+        {"the service pays an item from a day, or no longer", 1,
+         [&] {
+             CCPayItem item(any(items));
+             item.Change().paidByServiceFrom = chance() ? day() : DateType32();
+             EXPECT_TRUE(item.Save().Succeeded());
+             return true;
+         }},
+        {"the subscription changed", 1,
+         [&] {
+             const FSService kinds[] = {FSService::Enhanced, FSService::Assisted, FSService::Basic};
+             EXPECT_TRUE(standin::SaveSubscription(standin::PaidSubscription(any(kinds))).Succeeded());
              return true;
          }},
         {"a payroll item added", 1,
@@ -609,20 +719,20 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
     for (const Step& step : steps) weights.push_back(step.weight);
     std::discrete_distribution<std::size_t> kind(weights.begin(), weights.end());
 
+#ifdef NDEBUG
+    constexpr int kSteps = 600;
+#else
+    constexpr int kSteps = 150;
+#endif
     FilingsAndPaymentsModel live;
     live.InitializeUpcomingPayments({}, {}, {});
-    for (int step = 0; step < 120; ++step) {
+    for (int step = 0; step < kSteps; ++step) {
         const Step* taken = nullptr;
         do taken = &steps[kind(random)];
         while (!taken->take());
         ASSERT_FALSE(HasFailure()) << "at step " << step << ", " << taken->name;
 
-        ModelHeld held = HeldBy(&live);
-        ModelHeld fresh = HeldBy();
-        // A payment of a user-defined template is named after the item of whichever of its lines came first.
-        for (ModelHeld* model : {&held, &fresh})
-            for (Held& payment : model->payments) payment.shown.name = {};
-        ASSERT_EQ(held, fresh) << "after step " << step << ", " << taken->name;
+        ASSERT_EQ(HeldBy(&live), HeldBy()) << "after step " << step << ", " << taken->name;
         for (UpcomingPayment* payment : live.GetUpcomingPayments()) {
             BalType applied;
             for (const LiabilitiesPaid* paid : payment->GetAppliedLiabPaidVector())

@@ -30,6 +30,9 @@ vtable for FilingsAndPaymentsModel
 vtable for CDashPayLiabScheduler
 CDashPayFormsHistory::EFilingSubFormProc(
 CDashPayLiabHistory::EPaymentsSubFormProc(
+SchedLiabListCtrl::SchedLiabSubFormProc(
+PaySchedulesListCtrl::PayDatesListSubFormProc(
+PayrollCenter::PayrollCenterInitMod::OnNotify(
 PayFormsListCtrl::ForwardFormsListMessage(
 PayHistoryListCtrl::UpdateMenuItems(
 IAgencyAdapter::GetIsValid() const

@@ -42,6 +42,16 @@ TEST_F(FormsHistoryPane, FindsTheSavedFilingsOfEachFormNewestFirst) {
                 ElementsAre(HasSubstr("browser for " + home.Path("TaxFormHistory\\W2INTRV1\\"))));
 }
 
+TEST_F(FormsHistoryPane, PassesOverAnEntryWhoseKindCannotBeKnown) {
+    home.Write("TaxFormHistory/941/20240131_941.pdf", "");
+    // A link to itself: asking whether it is a folder fails.
+    std::filesystem::create_directory_symlink(home.Path("TaxFormHistory/Loop"),
+                                              home.Path("TaxFormHistory/Loop"));
+    const standin::FormDriver form = Show("saved-filings");
+
+    EXPECT_THAT(form.List().ColumnTexts(Saved::kFileName), ElementsAre("20240131_941.pdf"));
+}
+
 TEST_F(FormsHistoryPane, SaysWhyASavedFilingCannotBeOpened) {
     home.Write("TaxFormHistory/941/20240131_941.pdf", "");
     home.Write("TaxFormHistory/941/20240430_941.pdf", "");
@@ -130,13 +140,22 @@ TEST_F(EFilings, AreListedWhenTheAuditTrailLacksTheirTimeAndTheLoaderSaysSo) {
 }
 
 TEST_F(EFilings, OpenTheirRejectionAndTheirHistory) {
+    // Rejected by the engine rather than the agency: the last filed.
+    standin::SaveTaxForm({.name = "Form 941",
+                          .agency = "IRS",
+                          .filedOn = "2024-12-01"_date,
+                          .status = "EFEReject",
+                          .message = "The service credentials are missing."});
     const standin::FormDriver form = Show("e-filings");
+    ASSERT_EQ(form.List().ColumnTexts(EFiled::kStatus)[0], "Kestova error");
 
     form.ClickCell(0, EFiled::kStatus);
     form.ClickCell(1, EFiled::kStatus);
-    form.ClickCell(2, EFiled::kLink);
+    form.ClickCell(2, EFiled::kStatus);
+    form.ClickCell(3, EFiled::kLink);
 
-    EXPECT_THAT(user.notices, ElementsAre("The filing was rejected: Totals do not match.",
+    EXPECT_THAT(user.notices, ElementsAre("The filing was rejected: The service credentials are missing.",
+                                          "The filing was rejected: Totals do not match.",
                                           HasSubstr("acknowledged as 123")));
 }
 

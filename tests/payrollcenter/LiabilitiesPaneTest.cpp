@@ -1,3 +1,5 @@
+#include "app/Errors.h"
+#include "app/FormActions.h"
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
 #include "support/OtherUser.h"
@@ -225,6 +227,60 @@ TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     ASSERT_EQ(LiabilityChecks().size(), 1U);
     ASSERT_FALSE(user.warnings.empty());
     EXPECT_THAT(user.warnings.back(), HasSubstr("Another user has paid or changed these liabilities"));
+}
+
+/// After the user's refresh, the panes that stayed open show what panes opened afresh show.
+TEST_F(LiabilitiesPane, ARefreshShowsWhatAnotherUserPaidOrDeleted) {
+    const auto refresh =
+        std::ranges::find(velhost::AllFormActions(), std::string_view("refresh"), &velhost::FormAction::name);
+    ASSERT_NE(refresh, velhost::AllFormActions().end());
+    const auto texts = [](const standin::FormDriver& pane) {
+        const standin::DrawnList list = pane.List();
+        std::vector<std::vector<std::string>> rows;
+        for (int row = 0; row < static_cast<int>(list.rows.size()); ++row) rows.push_back(list.RowTexts(row));
+        return rows;
+    };
+    TCritType paychecks;
+    paychecks.SetView({TVIEW_PAYCHECK});
+    TransPtrType newest = 0;
+    ASSERT_TRUE(standin::ForEachLine(paychecks, [&newest](const TargType& line) {
+                    newest = std::max(newest, line.GetTransRecNum());
+                }).Succeeded());
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a liability paid",
+         [] {
+             velhost::OpenPane theirs(velhost::PaneNamed("liabilities"));
+             ScriptedUser theirUser;
+             theirUser.answers = {true};
+             const standin::FormScript script(
+                 [](const standin::FormDriver& window) { window.Click(kOkButton); });
+             theirs.Show().Form().ClickCell(1, Column::kTick);
+             theirs.Form().SelectRow(1);
+             theirs.Form().Click(kPay);
+         }},
+        {"a paycheck deleted",
+         [newest] { velhost::Require(standin::DeleteTransaction(newest, TVIEW_PAYCHECK)); }},
+    };
+    for (const Change& change : changes) {
+        std::vector<std::unique_ptr<velhost::OpenPane>> panes;
+        for (const char* name : {"liabilities", "payrolls"})
+            panes.push_back(std::make_unique<velhost::OpenPane>(velhost::PaneNamed(name)));
+        std::vector<std::vector<std::vector<std::string>>> before;
+        for (const auto& pane : panes) before.push_back(texts(pane->Show().Form()));
+        {
+            const OtherUser other(host, change.make);
+        }
+        for (const auto& pane : panes) {
+            refresh->run(pane->Form(), "");
+            velhost::OpenPane fresh(velhost::PaneNamed(pane->Name()));
+            EXPECT_EQ(texts(pane->Form()), texts(fresh.Show().Form())) << change.name << ", " << pane->Name();
+        }
+        EXPECT_NE(texts(panes.front()->Form()), before.front()) << change.name;
+    }
 }
 
 TEST_F(LiabilitiesPane, WithoutAPreferredAccountPaysFromTheOnlyBankOrAsksWhichOne) {

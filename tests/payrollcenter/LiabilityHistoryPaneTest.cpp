@@ -68,17 +68,21 @@ TEST_F(LiabilityHistoryPane, LeavesOutPayeesThatTheUserMayNotSee) {
 TEST_F(LiabilityHistoryPane, AnEPaymentShowsItsLatestAnswerAndARejectionOpens) {
     const TransPtrType submitted = Pay("2024-06-03"_date, "70", true);
     const TransPtrType rejected = Pay("2024-06-04"_date, "80", true);
+    const TransPtrType refused = Pay("2024-06-05"_date, "90", true);
     standin::AddEFileEvent(submitted, {"2024-06-04"_date, "AgencySubmit", "EFP1", {}, {}});
     standin::AddEFileEvent(rejected, {"2024-06-05"_date, "AgencyReject", "EFP2", {}, "Wrong account."});
+    standin::AddEFileEvent(refused, {"2024-06-06"_date, "EFEReject", "EFP3", {}, "No credentials."});
     const standin::FormDriver form = host.ShowPane(velhost::PaneNamed("e-payments")).Form();
 
     EXPECT_THAT(form.List().ColumnTexts(EColumn::kStatus),
-                ElementsAre("Agency rejected", "Submitted to agency"));
+                ElementsAre("Kestova error", "Agency rejected", "Submitted to agency"));
     form.ClickCell(0, EColumn::kStatus);
     form.ClickCell(1, EColumn::kStatus);
-    form.ClickCell(1, EColumn::kAuditLink);
+    form.ClickCell(2, EColumn::kStatus);
+    form.ClickCell(2, EColumn::kAuditLink);
 
-    EXPECT_THAT(user.notices, ElementsAre(HasSubstr("Wrong account."), HasSubstr("AgencySubmit")));
+    EXPECT_THAT(user.notices, ElementsAre(HasSubstr("No credentials."), HasSubstr("Wrong account."),
+                                          HasSubstr("AgencySubmit")));
 }
 
 TEST_F(LiabilityHistoryPane, AnEPaymentThatCannotBeReadHidesNoOther) {

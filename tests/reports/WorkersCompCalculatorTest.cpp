@@ -93,6 +93,27 @@ TEST_F(WorkersCompCalculator, ARowHasOneFactor) {
     }
 }
 
+// A premium is money: each line's is in cents, so that the lines of a detail add up to its total and the
+// reports of consecutive weeks to the report of the month.
+TEST_F(WorkersCompCalculator, ThePremiumsOfConsecutiveWeeksAddUpToTheMonths) {
+    ASSERT_TRUE(manager.SaveModFactor("2024-01-01"_date, "0.93"_usd).Succeeded());
+    for (const DateType32 date : {"2024-05-03"_date, "2024-05-10"_date})
+        RecordPaycheck(date,
+                       {{.item = hourly, .amount = "100.05"_usd, .workersCompCode = carpentry.GetRecNum()},
+                        {withholding, "-10"_usd}});
+    const DateRange weeks[] = {{"2024-05-01"_date, "2024-05-07"_date},
+                               {"2024-05-08"_date, "2024-05-14"_date}};
+    for (const char* column : {"WC Premium", "Adj. WC Premium"}) {
+        BalType sum;
+        for (const DateRange week : weeks)
+            BalAddPtr(&sum, FigureOf(RunReport(ReportType::WorkersCompSummary, week), "Total", column));
+        EXPECT_EQ(sum, FigureOf(RunReport(ReportType::WorkersCompSummary, {weeks[0].from, weeks[1].to}),
+                                "Total", column))
+            << column;
+    }
+    EXPECT_EQ(FigureOf(RunReport(ReportType::WorkersCompDetail, kMay), "Total", "WC Premium"), "20.02"_usd);
+}
+
 TEST_F(WorkersCompCalculator, OneCalculatorServesTheOpenReports) {
     const ReportDefTag detail{.type = ReportType::WorkersCompDetail};
     const ReportDefTag list{.type = ReportType::WorkersCompList};
@@ -150,7 +171,7 @@ TEST_F(WorkersCompCalculator, TheFiguresOfUnusualLines) {
          {.type = PayItemType::Hourly, .overtimeMultiplier = "1.5"_usd},
          "100"_usd,
          true,
-         {"33.33"_usd, "66.67"_usd, "10"_usd, "6.667"_usd, "1"_usd, "6.667"_usd}},
+         {"33.33"_usd, "66.67"_usd, "10"_usd, "6.67"_usd, "1"_usd, "6.67"_usd}},
         {"a multiplier of zero",
          {.type = PayItemType::Hourly, .overtimeMultiplier = "0"_usd},
          "150"_usd,

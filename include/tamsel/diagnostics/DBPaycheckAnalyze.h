@@ -11,14 +11,14 @@ class IDBFileMgr;
 }
 
 // A paycheck or a liability payment is a header and a chain of lines: the header names the first line, and
-// each line the next. A line that no header and no line names is an orphan, and a transaction that owns an
-// orphan is damaged.
+// each line the next. A line that no chain from a header reaches is an orphan, and a transaction that owns an
+// orphan is damaged. An orphan whose transaction id is none, or no id, is a record of its own.
 
 namespace PayrollDataSync {
 
 /// A damaged transaction, described for the user. What the file no longer holds of it is empty.
 struct BadTransactionType {
-    /// A transaction without an employee counts as a liability payment.
+    /// The family that the transaction's rows are in.
     enum class Type : std::uint32_t { Paycheck = 0, LiabilityPayment = 1 };
 
     const char* TypeName() const { return m_type == Type::Paycheck ? "Paycheck" : "Liability Payment"; }
@@ -34,6 +34,8 @@ struct BadTransactionType {
     std::string m_date;
     /// Or "Direct Deposit".
     std::string m_amount;
+    /// A lookup of it failed: a value that shows empty may only not have been read.
+    bool m_isIncomplete = false;
 };
 
 /// Appends a record for each damaged transaction, and changes nothing. False when a statement failed.

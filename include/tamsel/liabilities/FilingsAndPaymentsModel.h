@@ -52,11 +52,13 @@ public:
 /// The model behind the scheduled-liabilities pane. It reads the period's payroll transactions through a
 /// live transaction list, files the owed lines into upcoming payments by the file-and-pay rules' periods and
 /// due dates, applies the payments made to them, and then follows the company's changes line by line. A
-/// change of a payroll item or a payment template has it read the transactions again.
+/// change of a payroll item, a payment template or the payroll subscription has it read the transactions
+/// again.
 class TAMSEL_API FilingsAndPaymentsModel : public IFilingsAndPaymentsModel,
                                            public CNotify<CNotifyDataEdListElement>,
                                            public CNotify<CNotifyDataTransChanged>,
-                                           public CNotify<CUpdatePayrollCalled> {
+                                           public CNotify<CUpdatePayrollCalled>,
+                                           public CNotify<CNotifyPayrollSvcStatusChange> {
 public:
     class TAMSEL_LOCAL LiabilityTxList;
 
@@ -111,6 +113,7 @@ public:
     void OnNotify(const CNotifyDataEdListElement* change) override;
     void OnNotify(const CNotifyDataTransChanged* change) override;
     void OnNotify(const CUpdatePayrollCalled* update) override;
+    void OnNotify(const CNotifyPayrollSvcStatusChange* change) override;
 
 protected:
     void CalculatePayrollDates();

@@ -39,6 +39,8 @@ public:
     FormObjId OnDoubleClick(FormObjId id) override;
     FormParam OnHeaderClick(const FormMessage& message) override;
 
+    PaySchedulesListCtrl& GetPaySchedulesList() { return m_list; }
+
 private:
     FormParam OnFormEvent(const FormMessage& message) override;
     PayrollCenterList* GetList() override { return &m_list; }

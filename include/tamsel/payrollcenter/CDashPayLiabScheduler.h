@@ -43,6 +43,8 @@ public:
     FormParam OnHeaderClick(const FormMessage& message) override;
     FormObjId OnDoubleClick(FormObjId id) override;
 
+    SchedLiabListCtrl& GetSchedLiabList() { return m_list; }
+
     static CDashPayLiabScheduler* pCDashPayLiabScheduler;
     static bool isDoubleClick;
 

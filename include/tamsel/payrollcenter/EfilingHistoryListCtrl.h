@@ -8,6 +8,8 @@ struct EfilingHistoryRow {
     RecordNumber recordId;
     DateType32 filedDate;
     Util::TString status;
+    /// The status key that it shows, such as "AgencyAck".
+    Util::TString statusKey;
     /// The form and its agency, as in "Form 941 (Internal Revenue Service)".
     Util::TString form;
     Util::TString period;

@@ -11,6 +11,8 @@ struct EPaymentHistoryRow {
     DateType32 date;
     /// What the agency or the service has made of it, such as "Agency accepted".
     Util::TString statusText;
+    /// The status key that it shows, such as "AgencyAck".
+    Util::TString statusKey;
     Util::TString paymentName;
     Util::TString periodText;
     /// As recorded: negative. The list shows it the other way round.

@@ -39,7 +39,11 @@ public:
     /// The start button reads "Resume Scheduled P&ayroll" while a schedule in progress is selected.
     void UpdateScheduledPayrollButton() const;
 
-    FormParam FormMsgHandler(FormEvent event, FormParam first, FormParam second) override;
+    /// The list's part of its pane's sub-form procedure, and of its handling of a changed count of rows: the
+    /// events of the list object, after which the start button says whether the selected schedule is in
+    /// progress. Answers 0 for another object, or when the form has no pane.
+    static FormParam PayDatesListSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object,
+                                             FormObjId id, FormParam first, FormParam second);
 
 private:
     const Columns& GetColumns() const override;

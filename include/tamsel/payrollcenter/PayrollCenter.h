@@ -2,9 +2,16 @@
 
 #include <tamsel/export.h>
 
+#include <velquin/base/Notify.h>
 #include <velquin/base/TString.h>
 
 namespace PayrollCenter {
+
+/// Adds the Payroll Centre's commands to the host's once the host says that its modules are initialised. The
+/// library holds one for as long as it is loaded.
+class TAMSEL_API PayrollCenterInitMod final : public CNotify<CNotifyInitMod> {
+    void OnNotify(const CNotifyInitMod* initialised) override;
+};
 
 /// Has the host synchronise with the file-and-pay service, under the payroll feature lock. While another
 /// user holds that lock, nothing runs and this user is told so.

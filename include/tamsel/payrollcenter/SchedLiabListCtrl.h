@@ -55,6 +55,11 @@ public:
     void SetMenuState(const SetMenuStateTag& state) override;
     bool DoMenuCommand(MenuCommandId command, std::int32_t row) override;
 
+    /// The list's part of its pane's sub-form procedure: the events of the list object, and the reminder
+    /// menu's state and commands. Answers 0 when the form has no pane.
+    static FormParam SchedLiabSubFormProc(FormMgrTag* form, FormEvent event, FormObjTag* object, FormObjId id,
+                                          FormParam first, FormParam second);
+
     /// The text of the due-date column of a payment.
     static Util::TString DueDateText(UpcomingPayment* payment);
 

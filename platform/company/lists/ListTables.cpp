@@ -2,6 +2,7 @@
 // in schema.sql and a row here.
 
 #include "base/ProcessWide.h"
+#include "company/ColumnsRead.h"
 #include "company/lists/StoredList.h"
 
 #include <velquin/company/CCPayItem.h>
@@ -115,6 +116,18 @@ struct Lists {
 };
 
 }  // namespace
+
+std::vector<TableColumns> ListColumnsRead() {
+    std::vector<TableColumns> read;
+    for (const EdListTypeType type :
+         {EdListTypeType::Account, EdListTypeType::Name, EdListTypeType::Class, EdListTypeType::PayItem,
+          EdListTypeType::WorkersCompCode, EdListTypeType::PaymentTemplate, EdListTypeType::PaySchedule}) {
+        const StoredList& list = StoredList::Of(type);
+        read.push_back({list.Table(), list.ColumnsRead()});
+    }
+    return read;
+}
+
 }  // namespace standin
 
 EdListTag* EdListTypeToList(EdListTypeType type) {

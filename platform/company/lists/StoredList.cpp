@@ -56,6 +56,16 @@ void StoredList::LoadIfStale() {
     m_contents = std::move(contents);
 }
 
+std::vector<std::string> StoredList::ColumnsRead() const {
+    std::vector<std::string> columns{m_key};
+    for (std::string_view names = m_columns.names; !names.empty();) {
+        const std::size_t end = std::min(names.find(", "), names.size());
+        columns.emplace_back(names.substr(0, end));
+        names.remove_prefix(std::min(end + 2, names.size()));
+    }
+    return columns;
+}
+
 void StoredList::Refresh() {
     if (IsCompanyFileOpen()) Guarded([this] { LoadIfStale(); });
 }

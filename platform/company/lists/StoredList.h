@@ -47,6 +47,10 @@ public:
     virtual std::unique_ptr<EdListRow> CopyRow(const EdListRow& row) const = 0;
     std::vector<CAbstractEdListElement::FieldText> Describe(RecordNumber recNum, const EdListRow& row) const;
 
+    const std::string& Table() const { return m_table; }
+    /// The key first.
+    std::vector<std::string> ColumnsRead() const;
+
 protected:
     /// `columns` start with SharedColumns.
     StoredList(const ListLayout& layout, ColumnNames columns);

@@ -9,7 +9,8 @@ IDBResultSetRow CurrentRow(standin::Sql& sql) {
     for (int column = 0; auto& cell : cells) {
         const SQLite::Column value = sql.Statement().getColumn(column);
         if (value.isText()) cell = sql.Get<Util::TString>(column);
-        if (value.isInteger()) cell = sql.Get<std::int64_t>(column);
+        // The company file keeps no fractions: amounts, rates and ids are whole numbers, so this refuses one.
+        if (value.isInteger() || value.isFloat() || value.isBlob()) cell = sql.Get<std::int64_t>(column);
         ++column;
     }
     return IDBResultSetRow(std::move(cells));

@@ -1,5 +1,6 @@
 #include "company/transactions/Rows.h"
 
+#include "company/ColumnsRead.h"
 #include "company/Sql.h"
 
 #include <algorithm>
@@ -54,6 +55,14 @@ struct Statements {
     std::string insertHeader;
     std::string insertLine;
 };
+
+/// The column names of a walk.
+template <class Walk>
+std::vector<std::string> NamesOf(Walk walk) {
+    std::vector<std::string> names;
+    walk([&](const char* column, const auto& /*value*/) { names.emplace_back(column); });
+    return names;
+}
 
 const Statements& StatementsOf(const Family& family) {
     static const auto* const all = new std::array{Statements(kFamilies[0]), Statements(kFamilies[1])};
@@ -137,6 +146,20 @@ void InsertDirectDeposits(const TransTag& paycheck) {
 }
 
 }  // namespace
+
+std::vector<TableColumns> TransactionColumnsRead() {
+    std::vector<TableColumns> read;
+    for (const Family& family : kFamilies) {
+        const HeaderRow header;
+        const TargetData line;
+        read.push_back(
+            {family.headerTable, NamesOf([&](auto visit) { VisitHeaderColumns(family, header, visit); })});
+        read.push_back({family.lineTable, NamesOf([&](auto visit) {
+                            VisitLineColumns(family, Detail::Everything, line, visit);
+                        })});
+    }
+    return read;
+}
 
 std::optional<HeaderRow> ReadHeader(const Family& family, TransPtrType transaction) {
     Sql row(StatementsOf(family).selectHeader, transaction);

@@ -36,11 +36,21 @@ public:
     void Remove(const TargType& line) { m_sums[line.Data().payItem] -= Hash(line); }
     std::size_t Of(RecordNumber item) const { return m_sums.contains(item) ? m_sums.at(item) : 0; }
 
+    /// Whether both stand for the same lines.
+    friend bool operator==(const Fingerprint& left, const Fingerprint& right) {
+        const auto holdsAll = [](const Fingerprint& some, const Fingerprint& other) {
+            return std::ranges::all_of(
+                some.m_sums, [&other](const auto& sum) { return other.Of(sum.first) == sum.second; });
+        };
+        return holdsAll(left, right) && holdsAll(right, left);
+    }
+
 private:
     static std::size_t Hash(const TargType& line) {
         return boost::hash_value(
             std::tuple(line.GetRecNum(), line.GetPayrollEffectiveDate().Packed(),
-                       line.GetAmount().Value().ToUnitsOrLargest(standin::kStoredAmountPlaces)));
+                       line.GetAmount().Value().ToUnitsOrLargest(standin::kStoredAmountPlaces),
+                       line.GetWageBase().Value().ToUnitsOrLargest(standin::kStoredAmountPlaces)));
     }
 
     std::map<RecordNumber, std::size_t> m_sums;
@@ -69,9 +79,15 @@ public:
     void CatchUp() {
         if (!MayHaveMissedChanges()) return;
         std::vector<TargType> unseen;
-        standin::StreamLines(m_criteria, m_highestStreamed, [&](const TargType& line) {
-            if (!HasSeen(line)) unseen.push_back(line);
+        Fingerprint stored;
+        Fingerprint seen = m_delivered;
+        standin::StreamLines(m_criteria, 0, [&](const TargType& line) {
+            stored.Add(line);
+            if (HasSeen(line)) return;
+            unseen.push_back(line);
+            seen.Add(line);
         });
+        if (!(stored == seen)) return Send(TxListMessage::OutOfDate, nullptr);
         if (unseen.empty()) return;
         Notify(Code::BeginBatch);
         for (const TargType& line : unseen) DeliverStreamed(line);

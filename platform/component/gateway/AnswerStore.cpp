@@ -29,7 +29,8 @@ CREATE TABLE IF NOT EXISTS answer (
     transaction_type INTEGER NOT NULL,
     ack_raw TEXT,
     ack_date REAL,
-    ack_number TEXT
+    ack_number TEXT,
+    company TEXT NOT NULL DEFAULT ''
 );
 CREATE TABLE IF NOT EXISTS answer_error (
     token INTEGER NOT NULL,
@@ -54,6 +55,27 @@ struct OpenStore {
     std::unique_ptr<SQLite::Database> database;
 };
 
+/// The company file that the answers belong to: a file made anew in the same folder is another company, and
+/// the answers given to the one before are none of its business.
+std::string CompanyOfAnswers() {
+    if (!IsCompanyFileOpen()) return {};
+    return Connection::Current().Database().execAndGet("SELECT file_guid FROM preferences").getString();
+}
+
+/// A store kept before its answers named their company holds those of the company file beside it.
+void NameTheCompany(SQLite::Database& store) {
+    SQLite::Statement column(store,
+                             "SELECT count(*) FROM pragma_table_info('answer') WHERE name = 'company'");
+    column.executeStep();
+    if (column.getColumn(0).getInt() > 0) return;
+    SQLite::Transaction transaction(store, SQLite::TransactionBehavior::IMMEDIATE);
+    store.exec("ALTER TABLE answer ADD COLUMN company TEXT NOT NULL DEFAULT ''");
+    SQLite::Statement owner(store, "UPDATE answer SET company = ?");
+    owner.bind(1, CompanyOfAnswers());
+    owner.exec();
+    transaction.commit();
+}
+
 /// The store of the open company, opened again whenever another company has been opened since.
 SQLite::Database& Store() {
     const std::string path = IsCompanyFileOpen() ? Connection::Current().Path() + ".gateway" : kInMemory;
@@ -62,6 +84,7 @@ SQLite::Database& Store() {
         open.database = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                            kBusyTimeoutMs);
         open.database->exec(kSchema);
+        NameTheCompany(*open.database);
         open.path = path;
     }
     return *open.database;
@@ -101,8 +124,8 @@ void Keep(SQLite::Database& store, GatewayAnswer& answer) {
     SQLite::Statement row(
         store,
         "INSERT INTO answer (token, agency, scope, message, filing_id, status_code, submitted, stamped, "
-        "transaction_id, transaction_type, ack_raw, ack_date, ack_number) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "transaction_id, transaction_type, ack_raw, ack_date, ack_number, company) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     row.bind(1, answer.token);
     row.bind(2, answer.agency);
     row.bind(3, answer.scope);
@@ -119,6 +142,7 @@ void Keep(SQLite::Database& store, GatewayAnswer& answer) {
     else
         row.bind(12);
     BindOptional(row, 13, answer.ack ? std::optional(answer.ack->confirmationNumber) : std::nullopt);
+    row.bind(14, CompanyOfAnswers());
     row.exec();
 
     int position = 0;
@@ -136,8 +160,12 @@ void Keep(SQLite::Database& store, GatewayAnswer& answer) {
 
 std::vector<GatewayAnswer> ReadAfter(SQLite::Database& store, std::int64_t token) {
     std::vector<GatewayAnswer> answers;
-    SQLite::Statement row(store, "SELECT * FROM answer WHERE token > ? ORDER BY token");
+    SQLite::Statement row(store,
+                          "SELECT token, agency, scope, message, filing_id, status_code, submitted, stamped, "
+                          "transaction_id, transaction_type, ack_raw, ack_date, ack_number FROM answer "
+                          "WHERE token > ? AND company = ? ORDER BY token");
     row.bind(1, token);
+    row.bind(2, CompanyOfAnswers());
     while (row.executeStep()) {
         GatewayAnswer& answer = answers.emplace_back();
         answer.token = row.getColumn(0).getInt64();

@@ -1,7 +1,9 @@
 #pragma once
 
 // Where the stand-in gateway keeps its answers: a database beside the open company file, or one in memory
-// while no company is open. It holds answers and the GUIDs of vendor payments, never a credential.
+// while no company is open. It holds answers and the GUIDs of vendor payments, never a credential. Each
+// answer belongs to the company file that was open when it was given, by the file's own id rather than its
+// path, and is given to that file alone: one made anew in the same folder gets none of them.
 
 #include <velquin/component/gateway/GatewayEnums.h>
 #include <velquin/windows/VariantTime.h>

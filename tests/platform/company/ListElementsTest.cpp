@@ -1,7 +1,10 @@
 #include "support/CompanyTest.h"
 
+#include <standin/company/CompanyFile.h>
 #include <standin/company/Lists.h>
+#include <velquin/company/CAccnt.h>
 #include <velquin/company/CCPayItem.h>
+#include <velquin/company/CName.h>
 #include <velquin/company/CWorkersCompCode.h>
 
 using standin::AddElement;
@@ -104,3 +107,23 @@ TEST_F(ListElements, StatesAreNumberedAlikeInCodesAndTexts) {
 }
 
 }  // namespace
+
+// A list that cannot be read is not an empty list: the read is noted as failed, and until that is forgotten
+// nothing is written on the strength of what was read.
+TEST_F(ListElements, AListThatCannotBeReadStopsTheWritesUntilItIsForgotten) {
+    AddElement<CName>("Ada Moss");
+    Sql("UPDATE name SET type = 'employee'");
+    Reopen();
+
+    EXPECT_EQ(standin::FindRecordNumber(EdListTypeType::Name, "Ada Moss"), 0);
+    EXPECT_EQ(standin::FailedRead(),
+              "name row 1, column type, holds 'employee', which is not a whole number");
+    CAccnt account(kNewRecordNumber);
+    account.SetName("Rent");
+    EXPECT_TRUE(account.Save().Failed());
+    EXPECT_THAT(Sql("SELECT count(*) FROM account"), ElementsAre("0"));
+
+    standin::ForgetFailedRead();
+    EXPECT_TRUE(account.Save().Succeeded());
+    EXPECT_EQ(standin::FailedRead(), std::nullopt);
+}

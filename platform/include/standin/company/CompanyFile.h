@@ -3,7 +3,9 @@
 #include <velquin/base/Status.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace standin {
 
@@ -17,5 +19,22 @@ Util::Status OpenCompanyFile(const std::string& path);
 
 void CloseCompanyFile();
 bool IsCompanyFileOpen();
+
+/// SQLite's quick check of every page of the open company: a page that was overwritten can read without an
+/// error, as rows that are not there. Fails naming the tables that are damaged and the first problem found.
+/// It reads the whole file (about 0.3 s for 1,000 employees and two years of paychecks).
+Util::Status CheckCompanyFileIntegrity();
+
+/// Each value of the open company that its column cannot hold, as "TABLE row N, column C, holds 'V'": a text
+/// or a fraction where a whole number or an amount belongs, or a text that is no date in a date column. The
+/// reads refuse such a value; this finds them all, for the repair. At most `most` of them.
+std::vector<std::string> FindValuesOfWrongType(std::size_t most = 100);
+
+/// The first read of the open company that failed since it opened, or since ForgetFailedRead: what could not
+/// be read and why, such as "name: no such column: address". Nothing when every read succeeded. A failed read
+/// may have been logged and taken for an empty answer on its way, so until it is forgotten the file takes no
+/// writes, and whoever asked for the work must fail it.
+std::optional<std::string> FailedRead();
+void ForgetFailedRead();
 
 }  // namespace standin

@@ -5,6 +5,8 @@
 #include <velquin/company/Locks.h>
 #include <velquin/company/RecordNumber.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace standin {
@@ -24,8 +26,22 @@ struct EFileEvent {
 /// Appends to a liability check's history, and announces the check as changed.
 Util::Status AddEFileEvent(TransPtrType check, const EFileEvent& event);
 
+/// Appends the service's answer to the check's history unless it is the check's latest event already, in one
+/// step, so that two processes that keep the same answer at once keep it once.
+Util::Status KeepEFileAnswer(TransPtrType check, const EFileEvent& answer);
+
 /// Oldest first.
 std::vector<EFileEvent> EFileHistoryOf(TransPtrType check);
+
+/// The id under which the e-payment goes to the file-and-pay service, made the first time it is asked for
+/// and the same ever after. No other check of any company file has it.
+Util::Status SubmissionIdOf(TransPtrType check, Util::TString& submission);
+/// The check that went to the service under that id; none when no check of this company file did.
+Util::Status CheckOfSubmission(const Util::TString& submission, std::optional<TransPtrType>& check);
+
+/// Keeps aside an answer of the service about no check of this company file, once by its token. `isNew` is
+/// false when it was kept before.
+Util::Status KeepStrayAnswer(std::int64_t token, const EFileEvent& answer, bool& isNew);
 
 /// Holds an e-payment for sending it to the file-and-pay service, and waits while another process holds it.
 /// A sender holds the check from before it is sent until its answer is kept, so that no two processes send it

@@ -20,9 +20,9 @@ Util::Status RecordTransaction(TransTag& transaction);
 /// Removes a transaction, a damaged one too, and announces it.
 Util::Status DeleteTransaction(TransPtrType id, TViewType view);
 
-/// Hands the open transaction lists the lines that other users have added. What they changed or removed
-/// stays out of date until a list is opened again. Call it only while no liability check is being prepared:
-/// one worked out before the call would no longer be refused.
+/// Hands the open transaction lists the lines that other users have added. A list of which they changed or
+/// removed lines is told that it is out of date instead. Call it only while no liability check is being
+/// prepared: one worked out before the call would no longer be refused.
 Util::Status RefreshTransactionLists();
 
 /// Streams the selected lines: paychecks first, then liability payments, each oldest line first. The line

@@ -9,13 +9,16 @@
 
 class CLogFile {
 public:
-    /// Creates the file when it is missing. Printing goes on at its end.
+    /// Creates the file when it is missing. Printing goes on at its end. A link at the path is not written
+    /// through: only Clear can write it, and replaces it.
     bool Open(const Util::TString& path);
+    /// Starts a new file, which takes the path's name when it is closed.
     bool Clear();
     bool Print(const Util::TString& text);
     void Close() { m_file.reset(); }
 
 private:
+    std::string m_path;
     std::optional<CFile> m_file;
 };
 

@@ -9,6 +9,9 @@ class TxListTag;
 enum class TxListMessage : std::int32_t {
     /// The list has caught up with what other users added.
     Refreshed = 4,
+    /// Other users have changed or removed lines that the list had handed on. It cannot say which, so its
+    /// lines are to be read again.
+    OutOfDate = 5,
     LineAdded = 257,
     LineRemoved = 258,
     LineChanged = 259,
@@ -52,6 +55,7 @@ public:
 
 protected:
     virtual void OnListRefreshed() {}
+    virtual void OnListOutOfDate() {}
     virtual void OnLineAdded(const TxListChange* /*change*/) {}
     virtual void OnLineRemoved(const TxListChange* /*change*/) {}
     virtual void OnLineChanged(const TxListChange* /*change*/) {}
@@ -62,6 +66,7 @@ private:
         if (!self) return;
         switch (message) {
             case TxListMessage::Refreshed: return self->OnListRefreshed();
+            case TxListMessage::OutOfDate: return self->OnListOutOfDate();
             case TxListMessage::LineAdded: return self->OnLineAdded(change);
             case TxListMessage::LineRemoved: return self->OnLineRemoved(change);
             case TxListMessage::LineChanged: return self->OnLineChanged(change);

@@ -9,15 +9,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A file that is being written, byte for byte and unbuffered. Whatever fails throws CFileException.
+/// A file that is being written, byte for byte and unbuffered. Whatever fails throws CFileException. Neither
+/// mode writes through a symbolic link.
 class CFile {
 public:
-    /// Both create a file that is missing.
+    /// Replace writes a new file beside the path, which takes the path's name once it is closed whole (a link
+    /// there is replaced, not followed). Append adds to the file at the path, which it creates when it is
+    /// missing, and refuses a link.
     enum class Mode { Replace, Append };
 
     CFile(const char* path, Mode mode);
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
+    /// Closes the file; a new one that was written whole takes its name, and one that failed is removed.
     ~CFile();
 
     void Write(std::string_view bytes);
@@ -26,8 +30,11 @@ public:
     void Flush();
 
 private:
-    [[noreturn]] void Fail() const;
+    [[noreturn]] void Fail();
 
     std::string m_path;
+    /// Where a new file is written until it takes m_path's name; empty when appending.
+    std::string m_draft;
     int m_descriptor;
+    bool m_failed = false;
 };
