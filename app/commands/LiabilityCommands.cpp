@@ -67,10 +67,7 @@ int CountStillListed(const std::vector<Listed>& ticked, const standin::DrawnList
 /// What the checks add up to, as the pane shows a total.
 std::string TotalOf(const std::set<TransPtrType>& checks) {
     BalType total = BalCreate(0);
-    for (const TransPtrType id : checks) {
-        std::unique_ptr<CLiabilityCheck> check;
-        if (SUCCEEDED(CLiabilityCheck::Create(id, &check))) BalAddPtr(&total, BalNegate(check->GetAmount()));
-    }
+    for (const TransPtrType id : checks) BalAddPtr(&total, BalNegate(ReadLiabilityCheck(id)->GetAmount()));
     return Money2Str(total).c_str();
 }
 

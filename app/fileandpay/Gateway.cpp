@@ -110,6 +110,16 @@ void Print(const CLiabilityCheck& check, const standin::EFileEvent& event) {
     PrintConsoleMessage(OneLineForConsole(line.View()));
 }
 
+/// The service's answers that the company file keeps on the check, oldest first. Throws Failure when they
+/// cannot be read: taken for none, they would send the check again.
+std::vector<standin::EFileEvent> AnswersKeptOn(TransPtrType check) {
+    std::vector<standin::EFileEvent> history;
+    if (const Util::Status status = standin::ReadEFileHistory(check, history); status.Failed())
+        throw Failure("the answers of the file-and-pay service about the liability check " +
+                      std::to_string(check) + " cannot be read from the company file: " + status.Reason());
+    return history;
+}
+
 /// Says why an e-payment is not paid, and answers false.
 bool Unpaid(const CLiabilityCheck& check, const std::string& why) {
     PrintConsoleMessage(OneLineForConsole(
@@ -134,11 +144,9 @@ bool IsPaidBy(const CLiabilityCheck& check, const standin::EFileEvent& answer) {
 /// whose answer it never kept, goes again only `onceAnswersAreKept`: when the caller has kept every answer
 /// that the service gave since it holds the check. Throws Failure when the check could not be sent.
 bool Submit(TransPtrType id, bool onceAnswersAreKept) {
-    std::unique_ptr<CLiabilityCheck> check;
-    if (FAILED(CLiabilityCheck::Create(id, &check)))
-        throw Failure("the liability check " + std::to_string(id) + " cannot be read from the company file");
+    const std::unique_ptr<CLiabilityCheck> check = ReadLiabilityCheck(id);
     if (!check->IsEPayment()) return true;
-    if (const std::vector<standin::EFileEvent> history = standin::EFileHistoryOf(id); !history.empty()) {
+    if (const std::vector<standin::EFileEvent> history = AnswersKeptOn(id); !history.empty()) {
         Print(*check, history.back());
         return IsPaidBy(*check, history.back());
     }
@@ -224,13 +232,13 @@ std::set<TransPtrType> RecordedLiabilityPayments() {
     return payments;
 }
 
-/// Each recorded e-payment without an answer that no other process holds, held.
+/// Each recorded e-payment without an answer that no other process holds, held. Its header tells an
+/// e-payment, also one whose lines are damaged: that one is held too, so that sending it fails and says why.
 std::vector<std::pair<TransPtrType, CLockBase>> HoldUnanswered() {
     std::vector<std::pair<TransPtrType, CLockBase>> held;
     for (const TransPtrType id : RecordedLiabilityPayments()) {
-        std::unique_ptr<CLiabilityCheck> check;
-        if (FAILED(CLiabilityCheck::Create(id, &check)) || !check->IsEPayment()) continue;
-        if (!standin::EFileHistoryOf(id).empty()) continue;
+        if (!MasterType(id, TVIEW_LIABCHECK).Data().isEPayment) continue;
+        if (!AnswersKeptOn(id).empty()) continue;
         if (CLockBase hold = standin::TryHoldEPayment(id); hold.IsLocked())
             held.emplace_back(id, std::move(hold));
     }
@@ -245,11 +253,7 @@ void KeepSynchronized(IEFPTransactionResponseAdapter& response, SyncOutcome& out
     std::optional<TransPtrType> id;
     Require(standin::CheckOfSubmission(submission, id));
     if (id && MasterType(*id, TVIEW_LIABCHECK).IsValid()) {
-        std::unique_ptr<CLiabilityCheck> check;
-        if (FAILED(CLiabilityCheck::Create(*id, &check)))
-            throw Failure("the liability check " + std::to_string(*id) +
-                          " cannot be read from the company file");
-        KeepAnswer(*id, *check, response);
+        KeepAnswer(*id, *ReadLiabilityCheck(*id), response);
         ++outcome.kept;
         return;
     }
@@ -267,6 +271,13 @@ void KeepSynchronized(IEFPTransactionResponseAdapter& response, SyncOutcome& out
 }
 
 }  // namespace
+
+std::unique_ptr<CLiabilityCheck> ReadLiabilityCheck(TransPtrType id) {
+    std::unique_ptr<CLiabilityCheck> check;
+    if (FAILED(CLiabilityCheck::Create(id, &check)))
+        throw Failure("the liability check " + std::to_string(id) + " cannot be read from the company file");
+    return check;
+}
 
 ChecksRecordedHere::ChecksRecordedHere() : m_before(RecordedLiabilityPayments()) {}
 
@@ -348,7 +359,7 @@ SyncOutcome SynchronizeAnswers() {
     // A recorded e-payment without an answer never reached the service: a run stopped before it was sent, or
     // before the service had it. Once every answer is known it goes out.
     for (const auto& [check, hold] : unanswered) {
-        if (!standin::EFileHistoryOf(check).empty()) continue;
+        if (!AnswersKeptOn(check).empty()) continue;
         ++outcome.sent;
         try {
             if (!Submit(check, true)) ++outcome.unpaid;

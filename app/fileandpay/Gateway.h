@@ -13,8 +13,10 @@
 #include <velquin/company/TransactionEvents.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 
+class CLiabilityCheck;
 class UpcomingPayment;
 
 namespace velhost {
@@ -27,6 +29,9 @@ void KeepCredentialsFromChildren();
 /// the service credentials, or without a bank account that pays electronically (the one that liabilities are
 /// paid from, when `fromThePayLiabilityAccount`).
 void RequireEPaymentsCanBeSent(bool fromThePayLiabilityAccount);
+
+/// The liability check, read whole from the company file. Throws Failure when it cannot be.
+std::unique_ptr<CLiabilityCheck> ReadLiabilityCheck(TransPtrType id);
 
 /// The liability checks that this process records while it lives, by record number. Those that other users
 /// record meanwhile are not among them.

@@ -1,12 +1,11 @@
 #include "base/ProcessWide.h"
+#include "windows/NativePath.h"
 
 #include <standin/base/LogSink.h>
 #include <velquin/base/Clock.h>
 #include <velquin/base/CodePage.h>
 #include <velquin/base/Memory.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,8 +52,7 @@ standin::LogSink standin::LogFileSink(std::string path) {
               << line.context.where.function_name() << "] " << (line.isAssertion ? "Assertion failed: " : "")
               << Util::EscapeControls(Util::AnsiToUtf8(line.text)) << '\n';
         // Added to, never through a link; a log that cannot be written loses the line and nothing else.
-        const int file =
-            open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE);
+        const int file = standin::OpenToAppend(path);
         if (file < 0) return;
         const std::string text = entry.str();
         for (std::string_view rest = text; !rest.empty();) {

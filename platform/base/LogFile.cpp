@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 namespace {
 
@@ -26,8 +25,6 @@ bool Succeeds(const auto& work) {
 bool CLogFile::Open(const Util::TString& path) {
     m_file.reset();
     m_path = path.c_str();
-    std::error_code error;
-    if (std::filesystem::is_symlink(standin::NativePath(m_path), error)) return true;
     return Succeeds([&] { m_file.emplace(m_path.c_str(), CFile::Mode::Append); });
 }
 

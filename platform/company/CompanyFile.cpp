@@ -8,6 +8,7 @@
 #include <velquin/base/Notify.h>
 #include <velquin/company/CompanyEvents.h>
 
+#include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -27,7 +28,21 @@ constexpr int kApplicationId = 0x56454C51;
 /// What the code reads and writes, as schema.sql makes it. Raise it with a change that a file of the version
 /// before cannot take as it is (see docs/ARCHITECTURE.md, "Lists and locks"); a file of another version is
 /// refused.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
+
+/// What a file of the version before lacks, as schema.sql makes it: the file-and-pay service's submissions,
+/// the answers that fit none, and the filing of a form sent with its payment. A file that holds some of them
+/// already gets the rest.
+struct Added {
+    /// Of the table or index.
+    const char* name;
+    /// The words that begin its statement in schema.sql.
+    const char* statement;
+};
+constexpr Added kAddedTables[] = {{"efile_submission", "CREATE TABLE efile_submission ("},
+                                  {"efile_stray_answer", "CREATE TABLE efile_stray_answer ("}};
+constexpr Added kAddedIndex = {"payroll_tax_form_by_filing",
+                               "CREATE UNIQUE INDEX payroll_tax_form_by_filing "};
 
 constexpr int kBusyTimeoutMs = 10'000;
 
@@ -39,14 +54,50 @@ void Disconnect() {
     OpenConnection().reset();
 }
 
+std::int64_t Pragma(Connection& connection, const std::string& name) {
+    return connection.Database().execAndGet("PRAGMA " + name).getInt64();
+}
+
+/// Of this version, or of the one before, which is then brought up to date.
 void CheckIsWholeCompanyFile(Connection& connection) {
-    const auto pragma = [&](const std::string& name) {
-        return connection.Database().execAndGet("PRAGMA " + name).getInt64();
-    };
-    if (pragma("application_id") != kApplicationId) throw std::runtime_error("it is not a company file");
-    if (pragma("user_version") != kSchemaVersion) throw std::runtime_error("it is from another version");
-    const std::int64_t wholeSize = pragma("page_count") * pragma("page_size");
+    if (Pragma(connection, "application_id") != kApplicationId)
+        throw std::runtime_error("it is not a company file");
+    const std::int64_t version = Pragma(connection, "user_version");
+    if (version != kSchemaVersion && version != kSchemaVersion - 1)
+        throw std::runtime_error("it is from another version");
+    const std::int64_t wholeSize = Pragma(connection, "page_count") * Pragma(connection, "page_size");
     if (std::cmp_less(fs::file_size(connection.Path()), wholeSize)) throw std::runtime_error("it is cut off");
+}
+
+/// The statement of schema.sql that begins with `start`, to its end.
+std::string SchemaStatement(std::string_view start) {
+    const std::string_view schema = EmbeddedFileContent("company/schema.sql");
+    const std::size_t begin = schema.find(start);
+    const std::size_t end = begin == std::string_view::npos ? begin : schema.find(';', begin);
+    if (end == std::string_view::npos) throw std::logic_error("schema.sql has no " + std::string(start));
+    return std::string(schema.substr(begin, end + 1 - begin));
+}
+
+/// Brings a file of the version before up to this one, all at once; another process may be doing the same.
+void BringUpToDate(Connection& connection) {
+    if (Pragma(connection, "user_version") == kSchemaVersion) return;
+    SQLite::Database& database = connection.Database();
+    SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
+    if (Pragma(connection, "user_version") == kSchemaVersion) return;
+    const auto add = [&](const Added& added) {
+        SQLite::Statement present(database, "SELECT count(*) FROM sqlite_schema WHERE name = ?");
+        present.bind(1, added.name);
+        if (present.executeStep() && present.getColumn(0).getInt() == 0)
+            database.exec(SchemaStatement(added.statement));
+    };
+    for (const Added& table : kAddedTables) add(table);
+    if (database
+            .execAndGet("SELECT count(*) FROM pragma_table_info('payroll_tax_form') WHERE name = 'filing_id'")
+            .getInt() == 0)
+        database.exec("ALTER TABLE payroll_tax_form ADD COLUMN filing_id INTEGER");
+    add(kAddedIndex);
+    database.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    transaction.commit();
 }
 
 /// Every column that the column tables read is there, so that no list or transaction is read as empty.
@@ -156,6 +207,7 @@ Util::Status OpenCompanyFile(const std::string& path) {
     try {
         auto connection = std::make_unique<Connection>(path, SQLite::OPEN_READWRITE);
         CheckIsWholeCompanyFile(*connection);
+        BringUpToDate(*connection);
         CheckHasColumnsRead(*connection);
         OpenConnection() = std::move(connection);
         LockFile::ShareOpenCompany();

@@ -362,7 +362,8 @@ CREATE TABLE payroll_status_value (
     PRIMARY KEY (section, key)
 );
 
--- The payroll tax forms that were filed.
+-- The payroll tax forms that were filed. One that went with its payment has the file-and-pay service's id of
+-- its filing.
 CREATE TABLE payroll_tax_form (
     tax_form_id     INTEGER PRIMARY KEY,
     name            TEXT NOT NULL,
@@ -376,9 +377,9 @@ CREATE TABLE payroll_tax_form (
     confirmation_code    TEXT,
     agency_ack_number    TEXT,
     message              TEXT,
-    -- The service's id of the filing, of a form that went with its payment.
-    filing_id            INTEGER UNIQUE
+    filing_id            INTEGER
 );
+CREATE UNIQUE INDEX payroll_tax_form_by_filing ON payroll_tax_form (filing_id);
 
 -- Year-to-date figures, as the payroll keeps them up from its paychecks, in two stores that must agree. The
 -- newer is a row for each year, employee (0 for the company's own adjustments), payroll item and period

@@ -25,13 +25,20 @@ int OpenDraft(const std::string& draft) {
 
 }  // namespace
 
+int standin::OpenToAppend(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = open(path.c_str(), kFlags, DEFFILEMODE);
+    if (descriptor >= 0 || errno != ELOOP) return descriptor;
+    // Another process may have put a file in the link's place meanwhile: that one is added to.
+    struct stat entry{};
+    if (lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode)) unlink(path.c_str());
+    return open(path.c_str(), kFlags, DEFFILEMODE);
+}
+
 CFile::CFile(const char* path, Mode mode)
     : m_path(standin::NativePath(path)),
       m_draft(mode == Mode::Replace ? m_path + ".new" + std::to_string(getpid()) : std::string()),
-      m_descriptor(
-          mode == Mode::Replace
-              ? OpenDraft(m_draft)
-              : open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, DEFFILEMODE)) {
+      m_descriptor(mode == Mode::Replace ? OpenDraft(m_draft) : standin::OpenToAppend(m_path)) {
     if (m_descriptor < 0) Fail();
 }
 

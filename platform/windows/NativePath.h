@@ -18,4 +18,9 @@ inline std::string NativePath(std::string path) {
     return path;
 }
 
+/// Opens the file at the native path to add to its end, and creates it when it is missing. A link at the path
+/// gives way to a new file, as a file that is replaced does, and what it leads to is never written. Answers
+/// -1, with errno set, when it cannot be opened.
+int OpenToAppend(const std::string& path);
+
 }  // namespace standin

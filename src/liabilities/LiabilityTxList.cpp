@@ -86,9 +86,11 @@ HRESULT Model::LiabilityTxList::BuildTxList(DateType32 start, DateType32 end, Pa
     // What later lines asked may no longer be what the templates' schedules give.
     m_periodCache.clear();
     m_linesHeld.clear();
+    m_askFailure = S_OK;
     const HRESULT result = OpenList(criteria);
     m_periodCache.clear();
-    return result;
+    // A line whose period could not be asked is missing from the payments.
+    return FAILED(result) ? result : m_askFailure;
 }
 
 void Model::LiabilityTxList::OnListRefreshed() { m_model.InitializeUpcomingPayments({}, {}, {}); }
@@ -218,11 +220,13 @@ void Model::LiabilityTxList::FillPaymentPeriodRequest(const TargType* line,
 }
 
 IPaymentPeriod2Adapter Model::LiabilityTxList::AskPaymentPeriod(IPaymentPeriodRequestAdapter request) {
-    // A failure leaves the period's dates null, which leaves the line out.
+    // The period's dates stay null, which leaves the line out; a call that failed is kept to fail the build.
     try {
         IPaymentPeriod2Adapter period;
-        FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request,
-                                                                                                period);
+        const HRESULT result =
+            FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request,
+                                                                                                    period);
+        if (FAILED(result) && SUCCEEDED(m_askFailure)) m_askFailure = result;
         return period;
     } catch (const COleException& refused) {
         // A due time that the host's date-time cannot hold, such as one before 1970.
@@ -240,7 +244,11 @@ IPaymentPeriod2Adapter Model::LiabilityTxList::PeriodOf(const TargType* line) {
     if (const auto cached = m_periodCache.find(key); cached != m_periodCache.end()) return cached->second;
     IPaymentPeriodRequestAdapter request;
     FillPaymentPeriodRequest(line, request);
-    return m_periodCache.emplace(key, AskPaymentPeriod(request)).first->second;
+    const HRESULT before = m_askFailure;
+    IPaymentPeriod2Adapter period = AskPaymentPeriod(request);
+    // A failed question is asked again for the next line, not answered from the cache.
+    if (m_askFailure != before) return period;
+    return m_periodCache.emplace(key, std::move(period)).first->second;
 }
 
 std::optional<ScheduledLiabKey> Model::LiabilityTxList::KeyOf(const TargType* line) {

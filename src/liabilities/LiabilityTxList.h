@@ -41,7 +41,8 @@ public:
     bool AddTargetToUpcomingPayment(UpcomingPayment* payment, const TargType* line, const CCPayItem& item);
     void FillPaymentPeriodRequest(const TargType* line, IPaymentPeriodRequestAdapter& request);
 
-    /// The period and due date of a payment of this template, as the rules answer for the date.
+    /// The period and due date of a payment of this template, as the rules answer for the date. A call that
+    /// fails answers null dates and is kept, as the first failure since the build began.
     IPaymentPeriod2Adapter AskPaymentPeriod(IPaymentPeriodRequestAdapter request);
 
 private:
@@ -78,6 +79,7 @@ private:
     FilingsAndPaymentsModel& m_model;
     Payments* m_payments = nullptr;
     PaidRecords* m_paidRecords = nullptr;
+    HRESULT m_askFailure = S_OK;
     bool m_serviceFeature = false;
     bool m_serviceFeatureAsked = false;
 };

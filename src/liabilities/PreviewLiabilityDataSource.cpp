@@ -34,19 +34,53 @@ std::int32_t MatchingPeriodOf(DateType32 date, const UpcomingPayment& payment) {
                                                                                       : date.GetYear();
 }
 
-/// One check pays both just when their periods touch, so that no period between them is paid too, and lie in
-/// one period of matching, so that every part of the check is matched with its own period and none is left
-/// over for a period that was not ticked.
-bool CanJoin(const UpcomingPayment& group, const UpcomingPayment& payment) {
-    const DateType32 begin =
-        std::min(group.GetPreferredBeginAccrualDate(), payment.GetPreferredBeginAccrualDate());
-    const DateType32 end = std::max(group.GetPreferredEndAccrualDate(), payment.GetPreferredEndAccrualDate());
-    const bool touch =
-        payment.GetPreferredBeginAccrualDate() <= DateAdd(group.GetPreferredEndAccrualDate(), 1) &&
-        group.GetPreferredBeginAccrualDate() <= DateAdd(payment.GetPreferredEndAccrualDate(), 1);
-    return touch && MatchingPeriodOf(begin, group) == MatchingPeriodOf(end, group) &&
-           MatchingPeriodOf(begin, payment) == MatchingPeriodOf(end, payment);
-}
+/// The payments of user-defined templates that one check pays, and the period that each template's payments
+/// among them cover.
+struct CheckGroup {
+    /// The first and the last day, by payment template.
+    using Periods = std::map<RecordNumber, std::pair<DateType32, DateType32>>;
+
+    UpcomingPayment* check;
+    Periods periodOfTemplate;
+
+    /// One check pays the payment too just when their periods touch, so that no period between them is paid
+    /// too; when they lie in one period of matching, so that every part of the check is matched with its own
+    /// period and none is left over for a period that was not ticked; and when each template's payments
+    /// cover the whole of the check's period, as the check's lines of a template are matched with its
+    /// payments in all of it.
+    bool CanJoin(const UpcomingPayment& payment) const {
+        const DateType32 begin =
+            std::min(check->GetPreferredBeginAccrualDate(), payment.GetPreferredBeginAccrualDate());
+        const DateType32 end =
+            std::max(check->GetPreferredEndAccrualDate(), payment.GetPreferredEndAccrualDate());
+        const bool touch =
+            payment.GetPreferredBeginAccrualDate() <= DateAdd(check->GetPreferredEndAccrualDate(), 1) &&
+            check->GetPreferredBeginAccrualDate() <= DateAdd(payment.GetPreferredEndAccrualDate(), 1);
+        if (!touch || MatchingPeriodOf(begin, *check) != MatchingPeriodOf(end, *check) ||
+            MatchingPeriodOf(begin, payment) != MatchingPeriodOf(end, payment))
+            return false;
+        Periods joined = periodOfTemplate;
+        Cover(joined, payment);
+        return std::ranges::all_of(joined, [&](const auto& covered) {
+            return covered.second.first == begin && covered.second.second == end;
+        });
+    }
+
+    void Join(UpcomingPayment& payment) {
+        *check += payment;
+        Cover(periodOfTemplate, payment);
+    }
+
+    static void Cover(Periods& periods, const UpcomingPayment& payment) {
+        const DateType32 begin = payment.GetPreferredBeginAccrualDate();
+        const DateType32 end = payment.GetPreferredEndAccrualDate();
+        const auto [covered, added] =
+            periods.try_emplace(payment.GetPaymentTemplate().GetRecNum(), begin, end);
+        if (added) return;
+        covered->second.first = std::min(covered->second.first, begin);
+        covered->second.second = std::max(covered->second.second, end);
+    }
+};
 
 /// The agencies' ids of the items that a check pays, for the agencies to know the company by.
 void AddLiabAgencyIDToMemo(TargType& source, const CCPayItem& item) {
@@ -68,7 +102,7 @@ PreviewLiabilityDataSource::PreviewLiabilityDataSource(IFilingsAndPaymentsModel*
 PreviewLiabilityDataSource::~PreviewLiabilityDataSource() = default;
 
 void PreviewLiabilityDataSource::GroupUpcomingPayments(const std::vector<UpcomingPayment*>& payments) {
-    std::map<Util::TString, std::vector<UpcomingPayment*>> groups;
+    std::map<Util::TString, std::vector<CheckGroup>> groups;
     for (const UpcomingPayment* payment : payments) {
         if (!payment || !payment->IsChecked()) continue;
         auto copy = std::make_unique<UpcomingPayment>(*payment);
@@ -76,13 +110,15 @@ void PreviewLiabilityDataSource::GroupUpcomingPayments(const std::vector<Upcomin
             m_grouped.push_back(std::move(copy));
             continue;
         }
-        std::vector<UpcomingPayment*>& ofKey = groups[GroupKey(*copy)];
-        const auto group = std::ranges::find_if(
-            ofKey, [&copy](const UpcomingPayment* group) { return CanJoin(*group, *copy); });
+        std::vector<CheckGroup>& ofKey = groups[GroupKey(*copy)];
+        const auto group =
+            std::ranges::find_if(ofKey, [&copy](const CheckGroup& group) { return group.CanJoin(*copy); });
         if (group != ofKey.end()) {
-            **group += *copy;
+            group->Join(*copy);
         } else {
-            ofKey.push_back(copy.get());
+            CheckGroup started{copy.get(), {}};
+            CheckGroup::Cover(started.periodOfTemplate, *copy);
+            ofKey.push_back(std::move(started));
             m_grouped.push_back(std::move(copy));
         }
     }

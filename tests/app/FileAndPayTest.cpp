@@ -261,6 +261,45 @@ TEST_F(FileAndPay, AnAnswerWhoseCheckCannotBeReadIsAskedForAgain) {
     EXPECT_THAT(RunSql(home.Path("company.db"), "SELECT sync_token FROM preferences"), ElementsAre("1"));
 }
 
+TEST_F(FileAndPay, AnUnsentEPaymentThatCannotBeReadFailsTheSyncUntilItCan) {
+    PayUnsent(RowPaidBy("E-pay"));
+    const std::string check = NewestCheck();
+    const std::string where = " WHERE transaction_id = " + check;
+    const std::string firstLine =
+        RunSql(home.Path("company.db"), "SELECT target_id FROM es_liability_payment_header" + where).at(0);
+    RunSql(home.Path("company.db"), "UPDATE es_liability_payment_header SET target_id = 999999999" + where);
+    const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(sync.exitCode, 1);
+    EXPECT_THAT(sync.err,
+                HasSubstr("the liability check " + check + " cannot be read from the company file"));
+    EXPECT_THAT(History(), testing::IsEmpty());
+
+    RunSql(home.Path("company.db"),
+           "UPDATE es_liability_payment_header SET target_id = " + firstLine + where);
+    const ProcessResult again = Velhost({"open", "velw:fileandpay_sync"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_THAT(again.err, HasSubstr("E-payments sent: 1, not paid: 0"));
+}
+
+TEST_F(FileAndPay, AnEPaymentWhoseAnswersCannotBeReadIsNeverSent) {
+    // The sample's e-payments were answered, but what the file holds of their answers cannot be read.
+    const std::string row = RowPaidBy("E-pay");
+    RunSql(home.Path("company.db"), "ALTER TABLE efile_history RENAME COLUMN message TO note");
+    const auto answersGiven = [&] {
+        return std::filesystem::exists(home.Path("company.db.gateway"))
+                   ? RunSql(home.Path("company.db.gateway"), "SELECT count(*) FROM answer").at(0)
+                   : "0";
+    };
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"open", "velw:fileandpay_sync"}, {"pay", row}}) {
+        SCOPED_TRACE(command.front());
+        const ProcessResult run = Velhost(command);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("answers of the file-and-pay service about the liability check"));
+        EXPECT_EQ(answersGiven(), "0");
+    }
+}
+
 TEST_F(FileAndPay, WithoutCredentialsTheServiceRefusesTheSyncAndSaysSo) {
     TakeCredentials();
     const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
@@ -280,6 +319,35 @@ TEST_F(FileAndPay, APaymentThatGoesWithItsFormIsSentTogetherWithTheForm) {
         RunSql(home.Path("company.db.gateway"), "SELECT agency, transaction_type, filing_id > 0 FROM answer"),
         ElementsAre("CA-EDD|3|1"));
     ExpectNoSecretKept();
+}
+
+TEST_F(FileAndPay, ACompanyFileOfTheVersionBeforePaysAndSyncsOnceItIsOpened) {
+    const std::string row = RowPaidBy("E-pay/file");
+    const std::string made = home.Path("made.db");
+    std::filesystem::copy_file(home.Path("company.db"), made);
+    // Before the service's answers were kept by submission; and with them, as one version made them without
+    // saying so.
+    for (const char* before : {"DROP TABLE efile_submission; DROP TABLE efile_stray_answer; "
+                               "DROP INDEX payroll_tax_form_by_filing; "
+                               "ALTER TABLE payroll_tax_form DROP COLUMN filing_id; PRAGMA user_version = 1",
+                               "PRAGMA user_version = 1"}) {
+        SCOPED_TRACE(before);
+        std::filesystem::remove(home.Path("company.db.gateway"));
+        std::filesystem::copy_file(made, home.Path("company.db"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        RunSql(home.Path("company.db"), before);
+
+        const ProcessResult paid = Velhost({"pay", row});
+        EXPECT_EQ(paid.exitCode, 0) << paid.err;
+        EXPECT_THAT(History(),
+                    ElementsAre(MatchesRegex("AgencyAck\\|1\\|AK[0-9]+\\|Accepted by the agency.")));
+        EXPECT_THAT(Filings(), ElementsAre(HasSubstr("|AgencyAck|AK")));
+        const ProcessResult sync = Velhost({"open", "velw:fileandpay_sync"});
+        EXPECT_EQ(sync.exitCode, 0) << sync.err;
+        EXPECT_EQ(sync.err, "Answers from the file-and-pay service: 1\n");
+        EXPECT_THAT(Filings(), ElementsAre(HasSubstr("|AgencyAck|AK")));
+        EXPECT_THAT(RunSql(home.Path("company.db"), "PRAGMA user_version"), ElementsAre("2"));
+    }
 }
 
 TEST_F(FileAndPay, TheFormThatGoesWithAPaymentIsListedWithTheServicesNewestAnswer) {

@@ -111,7 +111,7 @@ TEST(OpeningACompany, RefusesWhatIsNotAWholeCompanyFile) {
         return home.Read("company.db");
     };
     const std::string otherDatabase = changed("PRAGMA application_id = 7");
-    const std::string otherVersion = changed("PRAGMA user_version = 2");
+    const std::string otherVersion = changed("PRAGMA user_version = 99");
     // Its lists and transactions would be read as empty, each time they are read.
     const std::string renamedColumn = changed("ALTER TABLE name RENAME COLUMN address TO street");
     const std::string droppedColumn = changed("ALTER TABLE es_paycheck_lineitem DROP COLUMN memo");

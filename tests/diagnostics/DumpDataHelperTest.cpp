@@ -110,6 +110,20 @@ TEST_F(DataDumps, VelhostPrintsWhereTheDumpIs) {
     EXPECT_EQ(RunVelhost(home, {"dump", "everything"}).exitCode, 2);
 }
 
+TEST_F(DataDumps, TheYearToDateTablesGoToANewLogInPlaceOfALink) {
+    standin::CloseCompanyFile();
+    const TempFolder outside;
+    outside.Write("target", "kept");
+    std::filesystem::remove(home.Path("velhost.log"));
+    std::filesystem::create_symlink(outside.Path("target"), home.Path("velhost.log"));
+
+    const ProcessResult yearToDate = RunVelhost(home, {"dump", "ytd"});
+    EXPECT_EQ(yearToDate.exitCode, 0) << yearToDate.err;
+    EXPECT_EQ(outside.Read("target"), "kept");
+    EXPECT_FALSE(std::filesystem::is_symlink(home.Path("velhost.log")));
+    EXPECT_THAT(home.Read("velhost.log"), HasSubstr("Y T D  B L O B  I N F O R M A T I O N"));
+}
+
 TEST_F(DataDumps, VelhostFailsWithTheReasonWhenTheDumpCannotBeWritten) {
     standin::CloseCompanyFile();
     // A folder in the file's place: neither the root user nor any other can write it.

@@ -236,4 +236,27 @@ TEST_F(PayAtOnce, APaymentWithItsFormAndSyncsAtOnceListTheFormOnce) {
     }
 }
 
+TEST_F(PayAtOnce, SyncsThatKeepTheSameAnswerAtOnceKeepItOnce) {
+    // The payment and its form were answered, but the run stopped before it kept the answer.
+    const std::string sampleForms =
+        RunSql(made.Path("company.db"), "SELECT max(tax_form_id) FROM payroll_tax_form").at(0);
+    ASSERT_EQ(Run(made, {"pay", RowsPaidBy("E-pay/file").at(0)})->Wait().exitCode, 0);
+    RunSql(made.Path("company.db"), "DELETE FROM efile_history WHERE transaction_id > " + sampleLast +
+                                        "; DELETE FROM payroll_tax_form WHERE tax_form_id > " + sampleForms +
+                                        "; UPDATE preferences SET sync_token = ''");
+
+    // Both syncs read that the answer is not kept, and then wait to write while another user writes.
+    std::vector<std::unique_ptr<Process>> syncs;
+    {
+        const HeldWriteLock otherUser(made.Path("company.db"));
+        for (int sync = 0; sync < 2; ++sync) syncs.push_back(Run(made, {"open", "velw:fileandpay_sync"}));
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    for (const auto& sync : syncs) EXPECT_EQ(sync->Wait().exitCode, 0);
+    EXPECT_THAT(RunSql(made.Path("company.db"),
+                       "SELECT count(*) FROM payroll_tax_form WHERE tax_form_id > " + sampleForms +
+                           "; SELECT count(*) FROM efile_history WHERE transaction_id > " + sampleLast),
+                testing::ElementsAre("1", "1"));
+}
+
 }  // namespace

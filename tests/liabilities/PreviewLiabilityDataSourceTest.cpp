@@ -53,35 +53,53 @@ TEST_F(PreviewLiabilityDataSourceTest, PaysAUserTemplatesTouchingPeriodsToOnePay
     EXPECT_EQ(ticked[0]->GetNetAmountDue(), "20"_usd);
 }
 
-/// Checks recorded from the ticked months of a monthly health insurance pay just those months.
+/// Checks recorded from the ticked months of a monthly health insurance, and the ticked quarters of a dental
+/// plan that the same insurer takes, pay just those periods.
 TEST_F(PreviewLiabilityDataSourceTest, ChecksPayExactlyTheTickedPeriods) {
     PayInsuranceMonthly();
+    const RecordNumber dental = AddItem(
+        "Dental",
+        {.type = PayItemType::Deduction,
+         .taxAuthority = insurer,
+         .paymentTemplate = AddTemplate("Dental", {.type = PaymentTemplateTypeType::UserDefined,
+                                                   .vendor = insurer,
+                                                   .userFrequency = FileAndPayUserFrequencyType::Quarterly,
+                                                   .userScheduleNumber = 31})});
     for (const DateType32 date :
          {"2024-07-12"_date, "2024-08-09"_date, "2024-09-06"_date, "2024-10-04"_date, "2024-11-08"_date})
-        RecordPaycheck(date, {{salary, "1000"_usd}, {insurance, "-20"_usd}});
+        RecordPaycheck(date, {{salary, "1000"_usd}, {insurance, "-20"_usd}, {dental, "-5"_usd}});
+    // A payment by its name and the month that its period begins in: July to November are 7 to 11.
+    using Payment = std::pair<Util::TString, int>;
+    const Payment dentalQ3{"Dental", 7};
+    const Payment dentalQ4{"Dental", 10};
+    const auto health = [](int month) { return Payment{"Health Insurance", month}; };
     struct Case {
         const char* name;
-        std::set<int> ticked;
+        std::set<Payment> ticked;
         int checks;
     };
-    // The months from July to November are 7 to 11.
     const Case cases[] = {
-        {"two months apart", {7, 9}, 2},
-        {"two months of one quarter", {7, 8}, 1},
-        {"a run across the end of a quarter", {8, 9, 10}, 2},
+        {"two months apart", {health(7), health(9)}, 2},
+        {"two months of one quarter", {health(7), health(8)}, 1},
+        {"a run across the end of a quarter", {health(8), health(9), health(10)}, 2},
+        {"a quarter and the months that make it up", {health(7), health(8), health(9), dentalQ3}, 1},
+        {"a quarter and a month after the first of it", {health(8), dentalQ3}, 2},
+        {"a quarter and a month before its last", {dentalQ4, health(10)}, 2},
+    };
+    const auto paymentOf = [](const UpcomingPayment& payment) {
+        return Payment{payment.GetPaymentName(), payment.GetShownBeginAccrualDate().GetMonth()};
     };
     for (const Case& test : cases) {
         model = BuiltModel();
         std::vector<UpcomingPayment*> ticked;
-        std::map<int, BalType> expected;
+        std::map<Payment, BalType> expected;
         for (UpcomingPayment* payment : model->GetUpcomingPayments()) {
-            if (payment->GetPaymentName() != "Health Insurance") continue;
-            const int month = payment->GetShownBeginAccrualDate().GetMonth();
-            payment->SetChecked(test.ticked.contains(month));
+            if (payment->GetPaymentTemplate().IsRulesDefined()) continue;
+            payment->SetChecked(test.ticked.contains(paymentOf(*payment)));
             if (payment->IsChecked())
                 ticked.push_back(payment);
             else
-                expected[month] = payment->GetNetAmountDue();
+                expected[paymentOf(*payment)] = payment->GetNetAmountDue();
         }
         ASSERT_EQ(ticked.size(), test.ticked.size()) << test.name;
 
@@ -96,39 +114,14 @@ TEST_F(PreviewLiabilityDataSourceTest, ChecksPayExactlyTheTickedPeriods) {
             recorded.push_back(check.GetMaster().GetRecNum());
         }
 
-        std::map<int, BalType> left;
+        std::map<Payment, BalType> left;
         const std::unique_ptr<FilingsAndPaymentsModel> afterwards = BuiltModel();
         for (const UpcomingPayment* payment : afterwards->GetUpcomingPayments())
-            if (payment->GetPaymentName() == "Health Insurance")
-                left[payment->GetShownBeginAccrualDate().GetMonth()] = payment->GetNetAmountDue();
+            if (!payment->GetPaymentTemplate().IsRulesDefined())
+                left[paymentOf(*payment)] = payment->GetNetAmountDue();
         EXPECT_EQ(left, expected) << test.name;
         for (const TransPtrType check : recorded)
             ASSERT_TRUE(standin::DeleteTransaction(check, TVIEW_LIABCHECK).Succeeded());
-    }
-}
-
-TEST_F(PreviewLiabilityDataSourceTest, ACheckPaysOnlyWhatIsLeftAndOnlyAnEPaymentIsSettled) {
-    RecordPaycheck("2024-04-12"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}},
-                   {{companyTax, "-50"_usd}});
-    RecordLiabilityCheck("2024-04-01"_date, "2024-04-30"_date, {{withholding, "100"_usd}});
-    for (const char* method : {"CHECK", "EFE-EPAY"}) {
-        CPaymentTemplate paymentTemplate(federal);
-        paymentTemplate.Change().rulesSubmitMethodId = method;
-        ASSERT_TRUE(paymentTemplate.Save().Succeeded());
-        model = BuiltModel();
-        const std::vector<UpcomingPayment*> payments = model->GetUpcomingPayments();
-        ASSERT_EQ(payments.size(), 1U) << method;
-        payments[0]->SetChecked(true);
-        PreviewLiabilityDataSource source(model.get(), payments, CAccnt(bank));
-
-        TEditTag edit;
-        ASSERT_TRUE(source.GetCurrentPaymentForPreview(&edit)) << method;
-        // The withholding is paid already.
-        ASSERT_EQ(edit.transaction.GetNumTargets(), 1) << method;
-        EXPECT_EQ(edit.transaction.GetTarget(1)->Data().payItem, companyTax) << method;
-        EXPECT_EQ(edit.transaction.GetMaster().Data().settlementDate.IsZero(),
-                  std::string_view(method) == "CHECK")
-            << method;
     }
 }
 

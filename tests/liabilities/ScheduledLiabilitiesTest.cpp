@@ -183,8 +183,22 @@ TEST_F(ScheduledLiabilitiesTest, LinesWithoutAPeriodAreLeftOut) {
     EXPECT_THAT(ShownPayments(), ElementsAre(secondQuarter));
 }
 
-TEST_F(ScheduledLiabilitiesTest, AComponentThatGivesNoPeriodsGivesNoPayments) {
-    calls.Fail("raw_GetPaymentPeriod");
+/// A period that cannot be had fails the build: its lines would be left out without a word.
+TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedFailsTheBuild) {
+    RecordThreePaychecks();
+    // The rules fail, or the request is refused its date.
+    for (const auto& [entry, code] :
+         {std::pair{"raw_GetPaymentPeriod", E_FAIL}, {"put_AccrualDate", E_INVALIDARG}}) {
+        calls.Fail(entry, code);
+        const auto model = std::make_unique<FilingsAndPaymentsModel>();
+        EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), code) << entry;
+        calls.Clear();
+        EXPECT_EQ(ShownPayments().size(), 3U) << entry;
+    }
+}
+
+TEST_F(ScheduledLiabilitiesTest, RulesThatAnswerNoPeriodLeaveTheLinesOut) {
+    calls.Fail("raw_GetPaymentPeriod", S_OK);
     RecordThreePaychecks();
     const auto model = std::make_unique<FilingsAndPaymentsModel>();
     EXPECT_EQ(model->InitializeUpcomingPayments({}, {}, {}), S_OK);
@@ -593,6 +607,16 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
                  TVIEW_LIABCHECK);
              return true;
          }},
+        {"a check of health insurance recorded", 1,
+         [&] {
+             const DateType32 begin = day();
+             templatesOnChecks.insert(CCPayItem(insurance).GetPaymentTemplate().GetRecNum());
+             recorded.emplace_back(
+                 RecordLiabilityCheck(begin, DateAdd(begin, static_cast<std::int32_t>(pick(40))),
+                                      addedItemLines({{insurance, amount()}}, false)),
+                 TVIEW_LIABCHECK);
+             return true;
+         }},
         {"a transaction changed", 2,
          [&] {
              if (recorded.empty()) return false;
@@ -645,8 +669,8 @@ TEST_F(ScheduledLiabilitiesTest, ALiveModelAgreesWithAFreshOne) {
              if (payment.IsRulesDefined()) fields.rulesFrequencyId = any(frequencies);
              if (payment.IsRulesDefined() && chance()) fields.usesPreferredDates = !fields.usesPreferredDates;
              const FileAndPayUserFrequencyType::UserFrequencyTypeEnum userFrequencies[] = {
-                 FileAndPayUserFrequencyType::None, FileAndPayUserFrequencyType::Monthly,
-                 FileAndPayUserFrequencyType::Quarterly};
+                 FileAndPayUserFrequencyType::None, FileAndPayUserFrequencyType::Weekly,
+                 FileAndPayUserFrequencyType::Monthly, FileAndPayUserFrequencyType::Quarterly};
              fields.userFrequency = any(userFrequencies);
              fields.userScheduleNumber = chance() ? 15 : 31;
              if (chance()) fields.vendor = chance() ? agency : insurer;

@@ -205,21 +205,23 @@ TEST_F(LiabilitiesPane, AHeaderClickSortsAndAnswersZeroAndTheMessageLiesOnThePan
               (FormColors{GetLumoColor(LumoColor::Text), GetLumoColor(LumoColor::Panel)}));
 }
 
+/// Pays the second liability from a pane of its own, as another user does.
+void PayTheSecondRow() {
+    velhost::OpenPane theirs(velhost::PaneNamed("liabilities"));
+    ScriptedUser theirUser;
+    theirUser.answers = {true};
+    const standin::FormScript script([](const standin::FormDriver& window) { window.Click(kOkButton); });
+    theirs.Show().Form().ClickCell(1, Column::kTick);
+    theirs.Form().SelectRow(1);
+    theirs.Form().Click(kPay);
+}
+
 TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     const standin::FormDriver pane = Pane();
     pane.ClickCell(1, Column::kTick);
     pane.SelectRow(1);
     {
-        const OtherUser other(host, [] {
-            velhost::OpenPane theirs(velhost::PaneNamed("liabilities"));
-            ScriptedUser theirUser;
-            theirUser.answers = {true};
-            const standin::FormScript script(
-                [](const standin::FormDriver& window) { window.Click(kOkButton); });
-            theirs.Show().Form().ClickCell(1, Column::kTick);
-            theirs.Form().SelectRow(1);
-            theirs.Form().Click(kPay);
-        });
+        const OtherUser other(host, PayTheSecondRow);
     }
     user.answers = {true};
     const standin::FormScript script([](const standin::FormDriver& window) { window.Click(kOkButton); });
@@ -251,23 +253,13 @@ TEST_F(LiabilitiesPane, ARefreshShowsWhatAnotherUserPaidOrDeleted) {
         std::function<void()> make;
     };
     const Change changes[] = {
-        {"a liability paid",
-         [] {
-             velhost::OpenPane theirs(velhost::PaneNamed("liabilities"));
-             ScriptedUser theirUser;
-             theirUser.answers = {true};
-             const standin::FormScript script(
-                 [](const standin::FormDriver& window) { window.Click(kOkButton); });
-             theirs.Show().Form().ClickCell(1, Column::kTick);
-             theirs.Form().SelectRow(1);
-             theirs.Form().Click(kPay);
-         }},
+        {"a liability paid", PayTheSecondRow},
         {"a paycheck deleted",
          [newest] { velhost::Require(standin::DeleteTransaction(newest, TVIEW_PAYCHECK)); }},
     };
     for (const Change& change : changes) {
         std::vector<std::unique_ptr<velhost::OpenPane>> panes;
-        for (const char* name : {"liabilities", "payrolls"})
+        for (const char* name : {"liabilities", "payrolls", "payments"})
             panes.push_back(std::make_unique<velhost::OpenPane>(velhost::PaneNamed(name)));
         std::vector<std::vector<std::vector<std::string>>> before;
         for (const auto& pane : panes) before.push_back(texts(pane->Show().Form()));

@@ -36,3 +36,15 @@ std::vector<std::string> RunSql(const std::string& companyPath, const std::strin
     database.check(sqlite3_exec(database.getHandle(), statements.c_str(), addRow, &rows, nullptr));
     return rows;
 }
+
+struct HeldWriteLock::Connection {
+    SQLite::Database database;
+};
+
+HeldWriteLock::HeldWriteLock(const std::string& companyPath)
+    : m_connection(std::make_unique<Connection>(SQLite::Database(companyPath, SQLite::OPEN_READWRITE))) {
+    m_connection->database.exec("BEGIN IMMEDIATE");
+}
+
+// The connection's end undoes the transaction.
+HeldWriteLock::~HeldWriteLock() = default;

@@ -4,6 +4,8 @@
 
 #include <velquin/base/Status.h>
 
+#include <memory>
+
 /// A started host with an empty company open.
 class CompanyTest : public HostTest {
 protected:
@@ -20,3 +22,17 @@ protected:
 };
 
 std::vector<std::string> RunSql(const std::string& companyPath, const std::string& statements);
+
+/// Holds the company file's write lock while it lives, as another user's long change holds it: others read
+/// meanwhile, and each that writes waits until it ends.
+class HeldWriteLock {
+public:
+    explicit HeldWriteLock(const std::string& companyPath);
+    HeldWriteLock(const HeldWriteLock&) = delete;
+    HeldWriteLock& operator=(const HeldWriteLock&) = delete;
+    ~HeldWriteLock();
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_connection;
+};

@@ -39,9 +39,9 @@ Util::Status KeepEFileAnswer(TransPtrType check, const EFileEvent& answer) {
     });
 }
 
-std::vector<EFileEvent> EFileHistoryOf(TransPtrType check) {
-    std::vector<EFileEvent> history;
-    Guarded([&] {
+Util::Status ReadEFileHistory(TransPtrType check, std::vector<EFileEvent>& history) {
+    history.clear();
+    const Util::Status status = Guarded([&] {
         Sql row(
             "SELECT event_date, status, reference, agency_ack_number, message FROM efile_history"
             " WHERE transaction_id = ? ORDER BY event_id",
@@ -49,6 +49,13 @@ std::vector<EFileEvent> EFileHistoryOf(TransPtrType check) {
         const auto text = [&](int column) { return row.Get<Util::TString>(column); };
         while (row.Step()) history.push_back({row.Get<DateType32>(0), text(1), text(2), text(3), text(4)});
     });
+    if (status.Failed()) history.clear();
+    return status;
+}
+
+std::vector<EFileEvent> EFileHistoryOf(TransPtrType check) {
+    std::vector<EFileEvent> history;
+    ReadEFileHistory(check, history);
     return history;
 }
 

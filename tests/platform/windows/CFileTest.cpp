@@ -1,5 +1,5 @@
-// A file of the start-up folder is written as a new file that takes its name once it is whole: a link that
-// stands in its place is replaced, and what it leads to is never written.
+// A file of the start-up folder is written as a new file that takes its name once it is whole, or added to:
+// a link that stands in its place is replaced, and what it leads to is never written.
 
 #include "support/TempFolder.h"
 
@@ -40,7 +40,7 @@ TEST_F(WrittenFile, AReplacedOneIsNewAndTakesTheNameOfALink) {
     EXPECT_EQ(std::distance(fs::directory_iterator(home.Path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(WrittenFile, OneThatIsClearedIsNewAndOneAddedToIsNotWrittenThroughALink) {
+TEST_F(WrittenFile, OneThatIsClearedOrAddedToIsANewFileInPlaceOfALink) {
     Link("dump.log");
     CLogFile cleared;
     EXPECT_TRUE(cleared.Open(home.Path("dump.log").c_str()) && cleared.Clear() && cleared.Print("new"));
@@ -50,8 +50,11 @@ TEST_F(WrittenFile, OneThatIsClearedIsNewAndOneAddedToIsNotWrittenThroughALink) 
 
     Link("velhost.log");
     CLogFile added;
-    EXPECT_FALSE(added.Open(home.Path("velhost.log").c_str()) && added.Print("more"));
+    EXPECT_TRUE(added.Open(home.Path("velhost.log").c_str()) && added.Print("more"));
+    added.Close();
     ExpectTargetKept();
+    EXPECT_FALSE(fs::is_symlink(home.Path("velhost.log")));
+    EXPECT_EQ(home.Read("velhost.log"), "more");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ Util::Status AddEFileEvent(TransPtrType check, const EFileEvent& event);
 Util::Status KeepEFileAnswer(TransPtrType check, const EFileEvent& answer);
 
 /// Oldest first.
+Util::Status ReadEFileHistory(TransPtrType check, std::vector<EFileEvent>& history);
+/// Oldest first; empty also when it cannot be read.
 std::vector<EFileEvent> EFileHistoryOf(TransPtrType check);
 
 /// The id under which the e-payment goes to the file-and-pay service, made the first time it is asked for

@@ -9,8 +9,8 @@
 
 class CLogFile {
 public:
-    /// Creates the file when it is missing. Printing goes on at its end. A link at the path is not written
-    /// through: only Clear can write it, and replaces it.
+    /// Creates the file when it is missing. Printing goes on at its end. A link at the path gives way to a
+    /// new file, and is never written through.
     bool Open(const Util::TString& path);
     /// Starts a new file, which takes the path's name when it is closed.
     bool Clear();

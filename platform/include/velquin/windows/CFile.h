@@ -15,7 +15,7 @@ class CFile {
 public:
     /// Replace writes a new file beside the path, which takes the path's name once it is closed whole (a link
     /// there is replaced, not followed). Append adds to the file at the path, which it creates when it is
-    /// missing, and refuses a link.
+    /// missing; a link there gives way to a new file.
     enum class Mode { Replace, Append };
 
     CFile(const char* path, Mode mode);
