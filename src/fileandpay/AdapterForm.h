@@ -187,4 +187,12 @@ HRESULT WriteFields(Converter converter, Interface& object, Fields& fields, Nest
 #define DEFINE_CREATABLE_VERSION(Name)                                                                      \
     Name##Adapter::Name##Adapter() { FileAndPay::AdapterForm::Upgrade(*this); }                             \
     ADAPTER_MEMBERS(Name, Name##Adapter)
+/// The definition of an adapter's form, from its row of the catalogue: its default constructor makes an object
+/// of its creator, or asks the older version's object for this version, or holds no object.
+#define ADAPTER_DEFINITION(Library, Name, IID, Extends, Creator)                                            \
+    COM_CAT(ADAPTER_DEFINITION_, COM_CAT(COM_IS_NONE(Creator), COM_IS_NONE(Extends)))(Library, Name, Creator)
+#define ADAPTER_DEFINITION_11(Library, Name, Creator) DEFINE_ADAPTER(Name)
+#define ADAPTER_DEFINITION_10(Library, Name, Creator) DEFINE_ADAPTER(Name)
+#define ADAPTER_DEFINITION_01(Library, Name, Creator) DEFINE_CREATABLE_ADAPTER(Name, Library::CLSID_##Creator)
+#define ADAPTER_DEFINITION_00(Library, Name, Creator) DEFINE_CREATABLE_VERSION(Name)
 // clang-format on

@@ -102,12 +102,14 @@ struct PropertyRow {
     std::function<void(const Record& blank, const Adapter& read, int marked)> checkSetter;
 };
 
-/// The test of one adapter, whose rows the list of its interface adds:
+/// The test of one adapter, whose rows the list of its interface adds (PropertyTest.inc writes one for each
+/// adapter of the catalogue):
 ///
 ///     TEST_F(AdapterPropertiesTest, IExample) {
 ///         PROPERTY_PASS(IExample);
 ///     #define PROPERTY PROPERTY_ROW
-///     #include <velquin/component/rules/IExample.def>
+///     #define COM_ROWS <velquin/component/rules/IExample.def>
+///     #include <velquin/component/Rows.inc>
 ///         pass.Run();
 ///     }
 template <class Adapter>

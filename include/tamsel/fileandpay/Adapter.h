@@ -71,6 +71,11 @@ struct Passed<SAFEARRAY*> {
 #define ADAPTER_PARAMETER_Whole(Type, name) COM_HELD(Type) name
 #define ADAPTER_PARAMETER_WholeRef(Type, name) COM_HELD(Type)& name
 
+/// The base of an adapter, from its row of the catalogue: that of the version it extends, if any.
+#define ADAPTER_BASE_OF(Library, Name, IID, Extends, Creator) COM_CAT(ADAPTER_BASE_, COM_IS_NONE(Extends))(Extends)
+#define ADAPTER_BASE_1(Extends) FileAndPayComAdapter
+#define ADAPTER_BASE_0(Extends) Extends##Adapter
+
 /// Declares, inside the class NameAdapter, all of the form but what comes from the rows of its list: put
 /// <tamsel/fileandpay/AdapterRows.inc> after it.
 #define DECLARE_ADAPTER(Library, Name, BaseAdapter)                                                         \

@@ -1,19 +1,11 @@
 #include "fileandpay/gateway/GatewayAdapter.h"
 
-#include <tamsel/fileandpay/gateway/ProcessorAdapters.h>
+#include <tamsel/fileandpay/gateway/GatewayAdapters.h>
 
 namespace {
 constexpr const char* kSource = "fileandpaypayrollgatewayui";
 }
 
-DEFINE_CREATABLE_ADAPTER(IEFPTransactionProcessor, PayrollGateway_UI::CLSID_EFPTransactionProcessor);
-#define METHOD(...) DEFINE_CALL(IEFPTransactionProcessorAdapter, __VA_ARGS__)
-#include <velquin/component/gateway/IEFPTransactionProcessor.def>
-
-DEFINE_CREATABLE_VERSION(IEFPTransactionProcessor2);
-#define METHOD(...) DEFINE_CALL(IEFPTransactionProcessor2Adapter, __VA_ARGS__)
-#include <velquin/component/gateway/IEFPTransactionProcessor2.def>
-
-DEFINE_CREATABLE_VERSION(IEFPTransactionProcessor3);
-#define METHOD(...) DEFINE_CALL(IEFPTransactionProcessor3Adapter, __VA_ARGS__)
-#include <velquin/component/gateway/IEFPTransactionProcessor3.def>
+#define COM_EXPANDS_PayrollGateway_UI 1
+#define COM_EACH_ENTRY "fileandpay/AdapterDefinition.inc"
+#include <velquin/component/EachInterface.inc>

@@ -14,20 +14,16 @@
 //     Whole(Type, name)       a record that must not reach the component half written (FileAndPay::Whole)
 //     WholeRef(Type, name)    the same, taken as the caller's variable
 //
-// A user of a list defines the row macros that it needs and includes the list there; the list gives the
-// others no expansion, and forgets all of them at its end:
+// A list holds its rows alone. <velquin/component/Rows.inc> expands the list that COM_ROWS names with the
+// row macros that its user has defined, gives the others no expansion, and forgets all of them at its end.
 //
-//     struct IExample : IUnknown {
-//         COM_IDENTITY(IExample, "…");
-//     #define PROPERTY COM_PROPERTY_ENTRIES
-//     #define METHOD COM_METHOD_ENTRY
-//     #define RAW_METHOD COM_RAW_METHOD_ENTRY
-//     #include <velquin/component/rules/IExample.def>
-//     };
-//
-// The same list gives the library's adapter its fields, accessors and wrapped calls
-// (<tamsel/fileandpay/AdapterRows.inc>),
-// and the stand-in component its plain record (<standin/component/RecordRows.inc>).
+// The catalogue, <velquin/component/Interfaces.def>, names every interface once, in an order in which each
+// comes after those it rests on: its library, name, identifier, the interface it extends and the class that
+// creates it. Each expansion of the catalogue (<velquin/component/EachInterface.inc>) includes the list of
+// every interface of the libraries it asks for. They give the interfaces (<velquin/component/Interfaces.h>),
+// the library's adapters and their definitions (<tamsel/fileandpay/RulesAdapters.h> and
+// <tamsel/fileandpay/gateway/GatewayAdapters.h>), the stand-in component's plain records and idle objects
+// (<standin/component/RulesRecords.h> and GatewayRecords.h), and the property test of each adapter.
 
 #include <velquin/windows/Automation.h>
 #include <velquin/windows/VariantTime.h>
@@ -84,6 +80,40 @@
 #define COM_IDENTITY(Name, identifier)     \
     static constexpr IID kIID{identifier}; \
     static constexpr const char* kName = #Name
+
+// The catalogue of interfaces (<velquin/component/Interfaces.def>) gives each entry's row as COM_INTERFACE;
+// an expansion of one entry reads its columns here.
+#define COM_ROW_LIBRARY COM_ROW_COLUMN(COM_FIRST_COLUMN, COM_INTERFACE)
+#define COM_ROW_NAME COM_ROW_COLUMN(COM_SECOND_COLUMN, COM_INTERFACE)
+#define COM_ROW_IID COM_ROW_COLUMN(COM_THIRD_COLUMN, COM_INTERFACE)
+/// The file of the entry's list of rows, to include.
+#define COM_ROW_LIST COM_ROW_COLUMN(COM_LIST_OF, COM_INTERFACE)
+#define COM_ROW_COLUMN(column, ...) column(__VA_ARGS__)
+#define COM_FIRST_COLUMN(Library, Name, IID, Extends, Creator) Library
+#define COM_SECOND_COLUMN(Library, Name, IID, Extends, Creator) Name
+#define COM_THIRD_COLUMN(Library, Name, IID, Extends, Creator) IID
+// clang-format off
+#define COM_LIST_OF(Library, Name, ...) COM_STRING(velquin/component/COM_FOLDER(Library)/Name.def)
+// clang-format on
+
+// The folder of each library's lists.
+#define COM_FOLDER(Library) COM_FOLDER_##Library
+#define COM_FOLDER_Rules rules
+#define COM_FOLDER_PayrollGateway_Core gateway
+#define COM_FOLDER_PayrollGateway_UI gateway
+#define COM_FOLDER_PSPGateway_ServiceAdapter gateway
+
+/// Calls `macro` with the arguments once they are expanded, so that a row's columns can reach a macro that
+/// pastes them.
+#define COM_APPLY(macro, ...) macro(__VA_ARGS__)
+#define COM_STRING(...) COM_STRING_OF(__VA_ARGS__)
+#define COM_STRING_OF(...) #__VA_ARGS__
+/// 1 for the column None, 0 for a name.
+#define COM_IS_NONE(column) COM_SECOND(COM_CAT(COM_PROBE_, column), 0, ~)
+#define COM_PROBE_None ~, 1
+/// The second of the arguments once they are expanded.
+#define COM_SECOND(...) COM_SECOND_OF(__VA_ARGS__)
+#define COM_SECOND_OF(first, second, ...) second
 
 // The arguments of a METHOD row, each expanded by the macro whose name is `how` followed by its mark.
 #define COM_EACH(how, ...) COM_CAT(COM_EACH_, COM_COUNT(__VA_ARGS__))(how __VA_OPT__(, ) __VA_ARGS__)

@@ -1,33 +1,6 @@
 #pragma once
 
 // Who collects a tax, and where.
+// They are declared with every other interface, from the catalogue (Interfaces.def).
 
-#include <velquin/component/Interface.h>
-
-namespace Rules {
-
-struct IAgency : IUnknown {
-    COM_IDENTITY(IAgency, "D513BC1A-8855-4909-90A5-867A67B8EA83");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/rules/IAgency.def>
-};
-
-struct IJurisdiction : IUnknown {
-    COM_IDENTITY(IJurisdiction, "BE7BCB40-9F6A-4562-A0BE-C69CACC45BAC");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/rules/IJurisdiction.def>
-};
-
-struct IAgencyHoliday : IUnknown {
-    COM_IDENTITY(IAgencyHoliday, "B8CD00B6-43B1-466D-8845-1C3F7C122CD7");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/rules/IAgencyHoliday.def>
-};
-
-}  // namespace Rules
+#include <velquin/component/Interfaces.h>

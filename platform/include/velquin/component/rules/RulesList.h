@@ -1,21 +1,6 @@
 #pragma once
 
 // The list of texts in which the rules take and give identifiers.
+// They are declared with every other interface, from the catalogue (Interfaces.def).
 
-#include <velquin/component/Interface.h>
-#include <velquin/component/RulesEnums.h>
-
-namespace Rules {
-
-inline constexpr CLSID CLSID_RulesList{"20683D04-9C84-4449-97E4-A3BF60BEE3A0"};
-
-// Indexes count from 0.
-struct IRulesList : IUnknown {
-    COM_IDENTITY(IRulesList, "9DEF7B3A-9E9C-45E9-9EFB-18E93C6A150F");
-#define PROPERTY COM_PROPERTY_ENTRIES
-#define METHOD COM_METHOD_ENTRY
-#define RAW_METHOD COM_RAW_METHOD_ENTRY
-#include <velquin/component/rules/IRulesList.def>
-};
-
-}  // namespace Rules
+#include <velquin/component/Interfaces.h>
