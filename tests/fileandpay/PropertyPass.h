@@ -122,6 +122,8 @@ public:
     void Add(PropertyRow<Adapter> row) { m_rows.push_back(std::move(row)); }
 
     void Run() const {
+        // An interface that has only methods so far has nothing to check here yet: say so, rather than pass.
+        if (m_rows.empty()) GTEST_SKIP() << "the interface has no properties";
         using Object = Idle<typename Adapter::Interface>;
         for (int marked = 0;; ++marked) {
             const auto object = Make<Object>();
