@@ -2,6 +2,7 @@
 
 #include <tamsel/diagnostics/PayrollDataSync.h>
 
+#include <velquin/base/CodePage.h>
 #include <velquin/base/Strings.h>
 #include <velquin/company/Backup.h>
 #include <velquin/company/Users.h>
@@ -62,7 +63,8 @@ namespace PayrollDataSync {
 std::int32_t showReport(Util::TString path) {
     if (path.IsEmpty() || !PathFileExistsA(path.c_str())) {
         Util::Log({kSource, Util::LogLevel::Notice, Util::LogEvent::General})(
-            "Failed to show the deleted transactions report, file %s does not exist", path.c_str());
+            "Failed to show the deleted transactions report, file %s does not exist",
+            Util::PathText(path.View()).c_str());
         return 0;
     }
     CArguments arguments;

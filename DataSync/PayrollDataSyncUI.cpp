@@ -2,6 +2,7 @@
 
 #include <tamsel/diagnostics/PaycheckAnalyzer.h>
 
+#include <velquin/base/CodePage.h>
 #include <velquin/base/Strings.h>
 #include <velquin/forms/FormWin.h>
 #include <velquin/forms/Messages.h>
@@ -263,7 +264,8 @@ void DSDamagedTxnSubForm::Fix() {
             // The file left by an earlier Fix describes other transactions: show none rather than that one.
             m_parent->setReportPath(Util::TString());
             SetStatus(kRemovedWithoutReport);
-            WarnMsgO(kSource, GetVelPInstance(), kRemovedWithoutReport, {analyzer.m_reportPath.c_str()});
+            WarnMsgO(kSource, GetVelPInstance(), kRemovedWithoutReport,
+                     {Util::PathText(analyzer.m_reportPath).c_str()});
         }
     }
     FormWinDisableObj(m_hParentWin, kFixButton);

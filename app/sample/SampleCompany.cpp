@@ -8,6 +8,7 @@
 #include <standin/company/CompanyFile.h>
 #include <standin/component/RulesComponent.h>
 #include <velquin/base/Clock.h>
+#include <velquin/base/CodePage.h>
 
 #include <filesystem>
 
@@ -55,7 +56,7 @@ Util::Status CreateCompany(const std::string& path, Size size) {
 
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), error);
-    if (error) return Util::Status::Failure("cannot create " + path + ": " + error.message());
+    if (error) return Util::Status::Failure("cannot create " + Util::PathText(path) + ": " + error.message());
     return standin::CreateCompanyFile(path, [&] { AddEverything(plan); });
 }
 

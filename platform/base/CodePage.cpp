@@ -89,6 +89,8 @@ std::string Util::Utf8ToAnsi(std::string_view text) {
     return narrow;
 }
 
+std::string Util::PathText(std::string_view utf8) { return Utf8ToAnsi(utf8); }
+
 std::string Util::EscapeControls(std::string_view utf8, std::string_view kept) {
     std::string escaped;
     escaped.reserve(utf8.size());

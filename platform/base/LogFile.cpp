@@ -1,5 +1,6 @@
 #include "windows/NativePath.h"
 
+#include <velquin/base/CodePage.h>
 #include <velquin/base/LogFile.h>
 
 #include <unistd.h>
@@ -45,5 +46,6 @@ void DumpToFile(const Util::TString& path, const Util::TString& text) {
 void Util::_VelDeleteFile(const TString& path, SourceContext context) {
     if (unlink(standin::NativePath(path.c_str()).c_str()) == 0 || errno == ENOENT) return;
     const char* reason = std::strerror(errno);
-    Ops::MessageFunctor(kLog.level, kLog.event, context)("cannot delete %s: %s", path.c_str(), reason);
+    Ops::MessageFunctor(kLog.level, kLog.event, context)("cannot delete %s: %s",
+                                                         Util::PathText(path.View()).c_str(), reason);
 }

@@ -2,6 +2,7 @@
 
 #include <standin/company/CompanyFile.h>
 #include <velquin/base/Clock.h>
+#include <velquin/base/CodePage.h>
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/company/Backup.h>
 #include <velquin/forms/Messages.h>
@@ -85,6 +86,6 @@ BackupResult DoBackup() {
         WarnMsgO(kSource, GetVelWinInstance(), kBackupFailedText, {status.Reason().c_str()});
         return BackupResult::Failed;
     }
-    InfoMsgO(kSource, GetVelWinInstance(), kBackupDoneText, {path.c_str()});
+    InfoMsgO(kSource, GetVelWinInstance(), kBackupDoneText, {Util::PathText(path).c_str()});
     return BackupResult::Done;
 }

@@ -5,6 +5,7 @@
 #include "company/Sql.h"
 
 #include <standin/company/CompanyFile.h>
+#include <velquin/base/CodePage.h>
 #include <velquin/base/Notify.h>
 #include <velquin/company/CompanyEvents.h>
 
@@ -123,7 +124,7 @@ std::string WhyNotOpened(const std::runtime_error& error) {
     switch (sqliteError ? sqliteError->getErrorCode() : SQLITE_OK) {
         case SQLITE_NOTADB: return "it is not a company file";
         case SQLITE_CORRUPT: return "it is damaged or cut off";
-        default: return error.what();
+        default: return standin::WhyFailed(error);
     }
 }
 
@@ -198,7 +199,7 @@ Util::Status CreateCompanyFile(const std::string& path, const std::function<void
         draft.Publish(path);
         return {};
     } catch (const std::runtime_error& error) {
-        return Util::Status::Failure("cannot create " + path + ": " + error.what());
+        return Util::Status::Failure("cannot create " + Util::PathText(path) + ": " + WhyFailed(error));
     }
 }
 
@@ -212,7 +213,7 @@ Util::Status OpenCompanyFile(const std::string& path) {
         OpenConnection() = std::move(connection);
         LockFile::ShareOpenCompany();
     } catch (const std::runtime_error& error) {
-        return Util::Status::Failure("cannot open " + path + ": " + WhyNotOpened(error));
+        return Util::Status::Failure("cannot open " + Util::PathText(path) + ": " + WhyNotOpened(error));
     }
     CNotify<CNotifyDataSystemInit>::NotifyAll({});
     return {};

@@ -2,9 +2,11 @@
 
 #include <standin/company/CompanyFile.h>
 #include <standin/company/ExclusiveWrites.h>
+#include <velquin/base/CodePage.h>
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <regex>
 
 namespace standin {
@@ -214,12 +216,18 @@ void CommitExclusiveWrites() {
     if (held && *held) std::exchange(*held, {})->Commit();
 }
 
+std::string WhyFailed(const std::runtime_error& error) {
+    // What the file system says names its paths.
+    return dynamic_cast<const std::filesystem::filesystem_error*>(&error) ? Util::PathText(error.what())
+                                                                          : error.what();
+}
+
 Util::Status Guarded(const std::function<void()>& work, Util::SourceContext context) {
     try {
         work();
         return {};
     } catch (const std::runtime_error& error) {
-        Util::Status failure = Util::Status::Failure(error.what());
+        Util::Status failure = Util::Status::Failure(WhyFailed(error));
         Util::LocalOps(context).ReportStatus(failure);
         return failure;
     }

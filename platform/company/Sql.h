@@ -92,6 +92,9 @@ private:
 
 /// Runs work on the company file, and turns what it throws into a failure, which it also logs.
 Util::Status Guarded(const std::function<void()>& work, Util::SourceContext context = "companyfile");
+/// Why `error` was thrown, in the application's text: a file system's error names its paths in this
+/// system's text (see Util::PathText).
+std::string WhyFailed(const std::runtime_error& error);
 
 /// Notes that the open company could not be read, and why. From then on the file takes no writes until the
 /// note is forgotten (see FailedRead): what was not read whole must not be acted on.

@@ -1,6 +1,7 @@
 #include <standin/forms/User.h>
 #include <standin/payroll/Switchyard.h>
 #include <standin/windows/ModuleRegistry.h>
+#include <velquin/base/CodePage.h>
 #include <velquin/base/Folders.h>
 #include <velquin/payroll/PayrollStatus.h>
 #include <velquin/payroll/ServiceFeatures.h>
@@ -23,10 +24,12 @@ bool SaveReminders(const char* name, CFile::Mode mode, const std::string& docume
         saved = false;
     }
     if (!saved) {
-        standin::TheUser().Tell(standin::MessageKind::Warning, "The reminders cannot be saved in " + path);
+        standin::TheUser().Tell(standin::MessageKind::Warning,
+                                "The reminders cannot be saved in " + Util::PathText(path));
         return false;
     }
-    standin::TheUser().Tell(standin::MessageKind::Information, "The reminders are in " + path);
+    standin::TheUser().Tell(standin::MessageKind::Information,
+                            "The reminders are in " + Util::PathText(path));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "windows/NativePath.h"
 
+#include <velquin/base/CodePage.h>
 #include <velquin/windows/CFile.h>
 
 #include <fcntl.h>
@@ -67,5 +68,5 @@ void CFile::Flush() {
 void CFile::Fail() {
     m_failed = true;
     const char* reason = std::strerror(errno);
-    throw CFileException("cannot write " + m_path + ": " + reason);
+    throw CFileException("cannot write " + Util::PathText(m_path) + ": " + reason);
 }

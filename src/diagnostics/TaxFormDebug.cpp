@@ -1,5 +1,6 @@
 #include <tamsel/diagnostics/TaxFormDebug.h>
 
+#include <velquin/base/CodePage.h>
 #include <velquin/base/Folders.h>
 #include <velquin/base/Strings.h>
 #include <velquin/base/Switches.h>
@@ -28,6 +29,6 @@ bool DebugVelPayrollTaxForms(int number) {
 
     VelWarnMsgO("debugvelpayrolltaxforms",
                 Util::FormatString("%s is not installed in %s. See %s for instructions.", kToolName,
-                                   folder.c_str(), HelpPage().c_str()));
+                                   Util::PathText(folder.View()).c_str(), HelpPage().c_str()));
     return false;
 }

@@ -1,5 +1,6 @@
 #include <tamsel/diagnostics/VelPayrollYTDDump.h>
 
+#include <velquin/base/CodePage.h>
 #include <velquin/base/LogFile.h>
 #include <velquin/base/ReDirectFile.h>
 #include <velquin/base/Strings.h>
@@ -139,8 +140,8 @@ Util::Status VelPayrollYTDCompareDump::Dump() {
     file.Close();
     if (written) return populated;
     Util::Log(kFailures)("\n VelPayrollYTDCompareDump::Dump OpenFile Failed. DumpFileName:[%s]",
-                         m_dumpFileName.c_str());
-    return Util::Status::Failure("cannot write " + std::string(path.View()));
+                         Util::PathText(m_dumpFileName.View()).c_str());
+    return Util::Status::Failure("cannot write " + Util::PathText(path.View()));
 }
 
 Util::Status VelPayrollYTDSchemaCompareDump::Populate() {
