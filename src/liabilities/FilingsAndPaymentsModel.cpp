@@ -56,7 +56,7 @@ HRESULT FilingsAndPaymentsModel::InitializeUpcomingPayments(Util::TString filter
         result = Build();
     }
     NotifyAll();
-    return result;
+    return FAILED(result) ? result : m_failure;
 }
 
 HRESULT FilingsAndPaymentsModel::Build() {
@@ -76,6 +76,7 @@ HRESULT FilingsAndPaymentsModel::Build() {
     m_txList->ForgetServiceFeature();
     const HRESULT result =
         m_txList->BuildTxList(m_startDate, m_endDate, &m_payments, &m_paidRecords, m_request->filter);
+    m_failure = S_OK;
     MatchLiabOwedWithLiabPaid();
     m_initializing = false;
     NotifyAll();
@@ -89,6 +90,11 @@ void FilingsAndPaymentsModel::Rebuild() {
     m_txListChanged = false;
     Build();
     NotifyAll();
+}
+
+void FilingsAndPaymentsModel::FailFollowing(HRESULT failure) {
+    if (SUCCEEDED(m_failure)) m_failure = failure;
+    m_txListChanged = true;
 }
 
 void FilingsAndPaymentsModel::CalculatePayrollDates() {

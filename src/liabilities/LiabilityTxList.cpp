@@ -99,13 +99,26 @@ void Model::LiabilityTxList::OnListOutOfDate() { m_model.Rebuild(); }
 
 void Model::LiabilityTxList::OnLineAdded(const TxListChange* change) {
     if (change) ProcessTarget(change->newLine);
+    PassOnAskFailure();
 }
 
 void Model::LiabilityTxList::OnLineRemoved(const TxListChange* change) {
     if (change) RemoveTarget(change->oldLine);
+    PassOnAskFailure();
 }
 
 void Model::LiabilityTxList::OnLineChanged(const TxListChange* change) {
+    FollowChange(change);
+    PassOnAskFailure();
+}
+
+void Model::LiabilityTxList::PassOnAskFailure() {
+    // A line that could not be filed or taken out leaves the payments short or wrong. A build reports it
+    // itself.
+    if (FAILED(m_askFailure) && !m_model.m_initializing) m_model.FailFollowing(m_askFailure);
+}
+
+void Model::LiabilityTxList::FollowChange(const TxListChange* change) {
     if (!change || !IsComWorking() || !change->oldLine || !change->newLine) return;
     if (change->oldLine->GetViewType() != change->newLine->GetViewType()) return;
     // An adjustment whose sign turned was owed and now pays, or the other way round.

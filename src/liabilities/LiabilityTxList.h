@@ -51,6 +51,9 @@ private:
     void OnLineAdded(const TxListChange* change) override;
     void OnLineRemoved(const TxListChange* change) override;
     void OnLineChanged(const TxListChange* change) override;
+    void FollowChange(const TxListChange* change);
+    /// Fails the model once a question of the rules has failed while it follows a change.
+    void PassOnAskFailure();
 
     /// Whether the line counts at all, by its own item, date and major item.
     bool Counts(const TargType* line) const;

@@ -197,6 +197,32 @@ TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedFailsTheBuild) {
     }
 }
 
+/// A line that cannot be filed or taken out while the model follows a change leaves it short or wrong: the
+/// model fails, and tells its listeners, until it is read again.
+TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedWhileFollowingFailsTheModel) {
+    RecordPaychecks({"2024-04-12"_date});
+    const TransPtrType may =
+        RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}});
+    const std::function<void()> changes[] = {
+        [this] { RecordPaychecks({"2024-04-26"_date}); },
+        [may] { ASSERT_TRUE(standin::DeleteTransaction(may, TVIEW_PAYCHECK).Succeeded()); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        FilingsAndPaymentsModel model;
+        Counter counter;
+        model.AttachListener(&counter);
+        ASSERT_EQ(model.InitializeUpcomingPayments({}, {}, {}), S_OK);
+        EXPECT_EQ(model.GetFailure(), S_OK);
+        calls.Fail("raw_GetPaymentPeriod");
+        const int before = counter.calls;
+        changes[change]();
+        calls.Clear();
+        EXPECT_EQ(model.GetFailure(), E_FAIL) << change;
+        EXPECT_GT(counter.calls, before) << change;
+        EXPECT_EQ(model.InitializeUpcomingPayments({}, {}, {}), E_FAIL) << change;
+    }
+}
+
 TEST_F(ScheduledLiabilitiesTest, RulesThatAnswerNoPeriodLeaveTheLinesOut) {
     calls.Fail("raw_GetPaymentPeriod", S_OK);
     RecordThreePaychecks();
