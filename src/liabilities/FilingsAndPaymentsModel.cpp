@@ -76,7 +76,8 @@ HRESULT FilingsAndPaymentsModel::Build() {
     m_txList->ForgetServiceFeature();
     const HRESULT result =
         m_txList->BuildTxList(m_startDate, m_endDate, &m_payments, &m_paidRecords, m_request->filter);
-    m_failure = S_OK;
+    // Built again as its lists changed, the model fails as a first build does.
+    m_failure = result;
     MatchLiabOwedWithLiabPaid();
     m_initializing = false;
     NotifyAll();

@@ -223,6 +223,40 @@ TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedWhileFollowingFailsTheM
     }
 }
 
+/// A model built again, as an item changed or another user changed a line, fails as a first build does.
+TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedFailsABuildAgain) {
+    RecordPaychecks({"2024-04-12"_date});
+    const TransPtrType paycheck =
+        RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}});
+    const std::function<void()> changes[] = {
+        [this] {
+            CCPayItem item(withholding);
+            item.Change().paidByServiceFrom = "2030-01-01"_date;
+            ASSERT_TRUE(item.Save().Succeeded());
+        },
+        [this, paycheck] {
+            {
+                const OtherUser other(host, [paycheck] {
+                    ASSERT_TRUE(standin::DeleteTransaction(paycheck, TVIEW_PAYCHECK).Succeeded());
+                });
+            }
+            ASSERT_TRUE(standin::RefreshTransactionLists().Succeeded());
+        },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        FilingsAndPaymentsModel model;
+        Counter counter;
+        model.AttachListener(&counter);
+        ASSERT_EQ(model.InitializeUpcomingPayments({}, {}, {}), S_OK);
+        calls.Fail("raw_GetPaymentPeriod");
+        const int before = counter.calls;
+        changes[change]();
+        calls.Clear();
+        EXPECT_EQ(model.GetFailure(), E_FAIL) << change;
+        EXPECT_GT(counter.calls, before) << change;
+    }
+}
+
 TEST_F(ScheduledLiabilitiesTest, RulesThatAnswerNoPeriodLeaveTheLinesOut) {
     calls.Fail("raw_GetPaymentPeriod", S_OK);
     RecordThreePaychecks();
