@@ -256,7 +256,7 @@ void FilingsAndPaymentsModel::OnNotify(const CUpdatePayrollCalled* /*update*/) {
 
 UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString rulesTemplateId,
                                                                   DateType32 date) {
-    auto* upcoming = new UpcomingPayment();
+    auto upcoming = std::make_unique<UpcomingPayment>();
     EdListRefreshList(GetPaymentTemplateListPtr());
     CPaymentTemplate payment;
     for (const CPaymentTemplate& candidate : EdListViewIter<CPaymentTemplate>())
@@ -273,7 +273,10 @@ UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString 
     request.SetSubmitMethodId(payment.GetVelSubmitMethodID());
     request.SetPaymentTemplateID(payment.GetRulesPaymentTemplateID());
     request.SetAccrualDate(date);
-    const IPaymentPeriod2Adapter period = m_txList->AskPaymentPeriod(request);
+    HRESULT asked = S_OK;
+    const IPaymentPeriod2Adapter period = m_txList->AskPaymentPeriod(request, asked);
+    // A payment without its period and due date would be none to pay.
+    if (FAILED(asked)) return nullptr;
 
     IRulesPaymentTemplateAdapter rules = RulesPaymentTemplate(rulesTemplateId);
     upcoming->SetActiveSubmitMethodIDList(ActiveSubmitMethods(rules));
@@ -290,7 +293,7 @@ UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString 
     for (const CCPayItem& item : EdListViewIter<CCPayItem>())
         if (item.GetPaymentTemplate().GetRulesPaymentTemplateID() == rulesTemplateId)
             upcoming->GetPayItemMap().emplace(item.GetRecNum(), UpcomingPayment::PayItemAmounts{});
-    return upcoming;
+    return upcoming.release();
 }
 
 void FilingsAndPaymentsModel::Dump() {

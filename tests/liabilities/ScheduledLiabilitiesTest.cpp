@@ -392,9 +392,21 @@ TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentHasTheTemplatesItemsAndTheRulesPe
     EXPECT_EQ(empty->GetDueDate(), "2024-07-15"_date);
     EXPECT_EQ(empty->GetPayItemMapCopy().size(), 2U);
     EXPECT_TRUE(empty->GetAmountDue().IsEmpty());
-    const std::unique_ptr<UpcomingPayment> unknown(
-        model->GetEmptyUpcomingPayment("NOTHING", "2024-06-12"_date));
-    EXPECT_TRUE(unknown->GetPayItemMapCopy().empty());
+    // The rules know no period of a template that they do not know.
+    EXPECT_EQ(std::unique_ptr<UpcomingPayment>(model->GetEmptyUpcomingPayment("NOTHING", "2024-06-12"_date)),
+              nullptr);
+}
+
+/// Without its period, an empty payment would have null dates; the failure is the caller's alone.
+TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentWhosePeriodCannotBeAskedIsNone) {
+    const auto model = BuiltModel();
+    calls.Fail("raw_GetPaymentPeriod");
+    EXPECT_EQ(std::unique_ptr<UpcomingPayment>(model->GetEmptyUpcomingPayment("FED-941", "2024-06-12"_date)),
+              nullptr);
+    calls.Clear();
+    RecordPaychecks({"2024-04-12"_date});
+    EXPECT_EQ(model->GetFailure(), S_OK);
+    EXPECT_EQ(ShownPayments(model.get()).size(), 2U);
 }
 
 TEST_F(ScheduledLiabilitiesTest, TheDumpListsWhatIsOwedAndWhatWasPaid) {

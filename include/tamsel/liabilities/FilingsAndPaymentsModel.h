@@ -36,7 +36,8 @@ public:
     /// Why the payments are short of lines or wrong until the transactions are read again: the build failed,
     /// or a change could not be followed. S_OK when they are whole. Listeners ask it when told of a change.
     virtual HRESULT GetFailure() = 0;
-    /// A payment of a rules template without any transactions, which the caller deletes.
+    /// A payment of a rules template without any transactions, which the caller deletes. Null when the rules
+    /// cannot be asked its period.
     virtual UpcomingPayment* GetEmptyUpcomingPayment(Util::TString rulesTemplateId, DateType32 date) = 0;
     /// Those left to pay whose name holds `filter`, case and all. Nothing for an empty filter.
     virtual std::vector<UpcomingPayment*> GetPendingPayments(Util::TString filter) = 0;
