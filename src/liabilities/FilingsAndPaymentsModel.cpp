@@ -56,7 +56,7 @@ HRESULT FilingsAndPaymentsModel::InitializeUpcomingPayments(Util::TString filter
         result = Build();
     }
     NotifyAll();
-    return result;
+    return FAILED(result) ? result : m_failure;
 }
 
 HRESULT FilingsAndPaymentsModel::Build() {
@@ -76,6 +76,8 @@ HRESULT FilingsAndPaymentsModel::Build() {
     m_txList->ForgetServiceFeature();
     const HRESULT result =
         m_txList->BuildTxList(m_startDate, m_endDate, &m_payments, &m_paidRecords, m_request->filter);
+    // Built again as its lists changed, the model fails as a first build does.
+    m_failure = result;
     MatchLiabOwedWithLiabPaid();
     m_initializing = false;
     NotifyAll();
@@ -89,6 +91,11 @@ void FilingsAndPaymentsModel::Rebuild() {
     m_txListChanged = false;
     Build();
     NotifyAll();
+}
+
+void FilingsAndPaymentsModel::FailFollowing(HRESULT failure) {
+    if (SUCCEEDED(m_failure)) m_failure = failure;
+    m_txListChanged = true;
 }
 
 void FilingsAndPaymentsModel::CalculatePayrollDates() {
@@ -249,7 +256,7 @@ void FilingsAndPaymentsModel::OnNotify(const CUpdatePayrollCalled* /*update*/) {
 
 UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString rulesTemplateId,
                                                                   DateType32 date) {
-    auto* upcoming = new UpcomingPayment();
+    auto upcoming = std::make_unique<UpcomingPayment>();
     EdListRefreshList(GetPaymentTemplateListPtr());
     CPaymentTemplate payment;
     for (const CPaymentTemplate& candidate : EdListViewIter<CPaymentTemplate>())
@@ -266,7 +273,10 @@ UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString 
     request.SetSubmitMethodId(payment.GetVelSubmitMethodID());
     request.SetPaymentTemplateID(payment.GetRulesPaymentTemplateID());
     request.SetAccrualDate(date);
-    const IPaymentPeriod2Adapter period = m_txList->AskPaymentPeriod(request);
+    HRESULT asked = S_OK;
+    const IPaymentPeriod2Adapter period = m_txList->AskPaymentPeriod(request, asked);
+    // A payment without its period and due date would be none to pay.
+    if (FAILED(asked)) return nullptr;
 
     IRulesPaymentTemplateAdapter rules = RulesPaymentTemplate(rulesTemplateId);
     upcoming->SetActiveSubmitMethodIDList(ActiveSubmitMethods(rules));
@@ -283,7 +293,7 @@ UpcomingPayment* FilingsAndPaymentsModel::GetEmptyUpcomingPayment(Util::TString 
     for (const CCPayItem& item : EdListViewIter<CCPayItem>())
         if (item.GetPaymentTemplate().GetRulesPaymentTemplateID() == rulesTemplateId)
             upcoming->GetPayItemMap().emplace(item.GetRecNum(), UpcomingPayment::PayItemAmounts{});
-    return upcoming;
+    return upcoming.release();
 }
 
 void FilingsAndPaymentsModel::Dump() {

@@ -99,13 +99,26 @@ void Model::LiabilityTxList::OnListOutOfDate() { m_model.Rebuild(); }
 
 void Model::LiabilityTxList::OnLineAdded(const TxListChange* change) {
     if (change) ProcessTarget(change->newLine);
+    PassOnAskFailure();
 }
 
 void Model::LiabilityTxList::OnLineRemoved(const TxListChange* change) {
     if (change) RemoveTarget(change->oldLine);
+    PassOnAskFailure();
 }
 
 void Model::LiabilityTxList::OnLineChanged(const TxListChange* change) {
+    FollowChange(change);
+    PassOnAskFailure();
+}
+
+void Model::LiabilityTxList::PassOnAskFailure() {
+    // A line that could not be filed or taken out leaves the payments short or wrong. A build reports it
+    // itself.
+    if (FAILED(m_askFailure) && !m_model.m_initializing) m_model.FailFollowing(m_askFailure);
+}
+
+void Model::LiabilityTxList::FollowChange(const TxListChange* change) {
     if (!change || !IsComWorking() || !change->oldLine || !change->newLine) return;
     if (change->oldLine->GetViewType() != change->newLine->GetViewType()) return;
     // An adjustment whose sign turned was owed and now pays, or the other way round.
@@ -219,14 +232,14 @@ void Model::LiabilityTxList::FillPaymentPeriodRequest(const TargType* line,
     request.SetAccrualDate(line->GetPayrollEffectiveDate());
 }
 
-IPaymentPeriod2Adapter Model::LiabilityTxList::AskPaymentPeriod(IPaymentPeriodRequestAdapter request) {
-    // The period's dates stay null, which leaves the line out; a call that failed is kept to fail the build.
+IPaymentPeriod2Adapter Model::LiabilityTxList::AskPaymentPeriod(IPaymentPeriodRequestAdapter request,
+                                                                HRESULT& result) {
+    // The period's dates stay null, which leaves the line out.
+    result = S_OK;
     try {
         IPaymentPeriod2Adapter period;
-        const HRESULT result =
-            FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(request,
-                                                                                                    period);
-        if (FAILED(result) && SUCCEEDED(m_askFailure)) m_askFailure = result;
+        result = FileAndPayComFacade::GetInstance().PaymentRulesInfo2AdapterInstance()->GetPaymentPeriod(
+            request, period);
         return period;
     } catch (const COleException& refused) {
         // A due time that the host's date-time cannot hold, such as one before 1970.
@@ -244,10 +257,14 @@ IPaymentPeriod2Adapter Model::LiabilityTxList::PeriodOf(const TargType* line) {
     if (const auto cached = m_periodCache.find(key); cached != m_periodCache.end()) return cached->second;
     IPaymentPeriodRequestAdapter request;
     FillPaymentPeriodRequest(line, request);
-    const HRESULT before = m_askFailure;
-    IPaymentPeriod2Adapter period = AskPaymentPeriod(request);
-    // A failed question is asked again for the next line, not answered from the cache.
-    if (m_askFailure != before) return period;
+    HRESULT result = S_OK;
+    IPaymentPeriod2Adapter period = AskPaymentPeriod(request, result);
+    // A failed question is kept, to fail the build or the model, and asked again for the next line rather
+    // than answered from the cache.
+    if (FAILED(result)) {
+        if (SUCCEEDED(m_askFailure)) m_askFailure = result;
+        return period;
+    }
     return m_periodCache.emplace(key, std::move(period)).first->second;
 }
 

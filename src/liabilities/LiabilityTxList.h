@@ -42,8 +42,8 @@ public:
     void FillPaymentPeriodRequest(const TargType* line, IPaymentPeriodRequestAdapter& request);
 
     /// The period and due date of a payment of this template, as the rules answer for the date. A call that
-    /// fails answers null dates and is kept, as the first failure since the build began.
-    IPaymentPeriod2Adapter AskPaymentPeriod(IPaymentPeriodRequestAdapter request);
+    /// fails answers null dates, and says why in `result`.
+    IPaymentPeriod2Adapter AskPaymentPeriod(IPaymentPeriodRequestAdapter request, HRESULT& result);
 
 private:
     void OnListRefreshed() override;
@@ -51,9 +51,13 @@ private:
     void OnLineAdded(const TxListChange* change) override;
     void OnLineRemoved(const TxListChange* change) override;
     void OnLineChanged(const TxListChange* change) override;
+    void FollowChange(const TxListChange* change);
+    /// Fails the model once a question of the rules has failed while it follows a change.
+    void PassOnAskFailure();
 
     /// Whether the line counts at all, by its own item, date and major item.
     bool Counts(const TargType* line) const;
+    /// Keeps a question that failed as the first failure since the build began.
     IPaymentPeriod2Adapter PeriodOf(const TargType* line);
     bool CanEPay();
 

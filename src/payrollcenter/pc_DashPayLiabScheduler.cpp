@@ -118,7 +118,14 @@ FormParam CDashPayLiabScheduler::OnGetOffsets(const FormMessage& /*message*/) {
     FormMgrSetObjColor(m_hFormMgr, kMessageText,
                        {GetLumoColor(LumoColor::Text), GetLumoColor(LumoColor::Panel)});
     ZeroTotal(m_hFormMgr);
+    m_laidOut = true;
     return result;
+}
+
+void CDashPayLiabScheduler::OnModelFailed() {
+    // While it is laid out, a failed build closes the pane itself.
+    if (!m_laidOut || !m_hFormMgr) return;
+    DelayedFormWinClose(SubFormGetParentFormWinHandle(FormMgrGetRefCon(m_hFormMgr)));
 }
 
 FormParam CDashPayLiabScheduler::OnFormEvent(const FormMessage& message) {

@@ -133,6 +133,11 @@ void SchedLiabListCtrl::DetachFromModel() {
 
 void SchedLiabListCtrl::OnFilingsAndPaymentsChanged(IFilingsAndPaymentsModel* model) {
     if (!m_listening || !model) return;
+    // Rows short of a line would offer to pay a wrong amount.
+    if (FAILED(model->GetFailure()) && m_owner) {
+        m_owner->OnModelFailed();
+        return;
+    }
     SetRows(model->GetUpcomingPayments());
     const SortIndicator sort = FormObjGetSortIndicator(GetFormObj());
     if (sort.columnId == kNoColumn) {

@@ -197,6 +197,66 @@ TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedFailsTheBuild) {
     }
 }
 
+/// A line that cannot be filed or taken out while the model follows a change leaves it short or wrong: the
+/// model fails, and tells its listeners, until it is read again.
+TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedWhileFollowingFailsTheModel) {
+    RecordPaychecks({"2024-04-12"_date});
+    const TransPtrType may =
+        RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}});
+    const std::function<void()> changes[] = {
+        [this] { RecordPaychecks({"2024-04-26"_date}); },
+        [may] { ASSERT_TRUE(standin::DeleteTransaction(may, TVIEW_PAYCHECK).Succeeded()); },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        FilingsAndPaymentsModel model;
+        Counter counter;
+        model.AttachListener(&counter);
+        ASSERT_EQ(model.InitializeUpcomingPayments({}, {}, {}), S_OK);
+        EXPECT_EQ(model.GetFailure(), S_OK);
+        calls.Fail("raw_GetPaymentPeriod");
+        const int before = counter.calls;
+        changes[change]();
+        calls.Clear();
+        EXPECT_EQ(model.GetFailure(), E_FAIL) << change;
+        EXPECT_GT(counter.calls, before) << change;
+        EXPECT_EQ(model.InitializeUpcomingPayments({}, {}, {}), E_FAIL) << change;
+    }
+}
+
+/// A model built again, as an item changed or another user changed a line, fails as a first build does.
+TEST_F(ScheduledLiabilitiesTest, APeriodThatCannotBeAskedFailsABuildAgain) {
+    RecordPaychecks({"2024-04-12"_date});
+    const TransPtrType paycheck =
+        RecordPaycheck("2024-05-10"_date, {{salary, "1000"_usd}, {withholding, "-100"_usd}});
+    const std::function<void()> changes[] = {
+        [this] {
+            CCPayItem item(withholding);
+            item.Change().paidByServiceFrom = "2030-01-01"_date;
+            ASSERT_TRUE(item.Save().Succeeded());
+        },
+        [this, paycheck] {
+            {
+                const OtherUser other(host, [paycheck] {
+                    ASSERT_TRUE(standin::DeleteTransaction(paycheck, TVIEW_PAYCHECK).Succeeded());
+                });
+            }
+            ASSERT_TRUE(standin::RefreshTransactionLists().Succeeded());
+        },
+    };
+    for (std::size_t change = 0; change < std::size(changes); ++change) {
+        FilingsAndPaymentsModel model;
+        Counter counter;
+        model.AttachListener(&counter);
+        ASSERT_EQ(model.InitializeUpcomingPayments({}, {}, {}), S_OK);
+        calls.Fail("raw_GetPaymentPeriod");
+        const int before = counter.calls;
+        changes[change]();
+        calls.Clear();
+        EXPECT_EQ(model.GetFailure(), E_FAIL) << change;
+        EXPECT_GT(counter.calls, before) << change;
+    }
+}
+
 TEST_F(ScheduledLiabilitiesTest, RulesThatAnswerNoPeriodLeaveTheLinesOut) {
     calls.Fail("raw_GetPaymentPeriod", S_OK);
     RecordThreePaychecks();
@@ -332,9 +392,21 @@ TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentHasTheTemplatesItemsAndTheRulesPe
     EXPECT_EQ(empty->GetDueDate(), "2024-07-15"_date);
     EXPECT_EQ(empty->GetPayItemMapCopy().size(), 2U);
     EXPECT_TRUE(empty->GetAmountDue().IsEmpty());
-    const std::unique_ptr<UpcomingPayment> unknown(
-        model->GetEmptyUpcomingPayment("NOTHING", "2024-06-12"_date));
-    EXPECT_TRUE(unknown->GetPayItemMapCopy().empty());
+    // The rules know no period of a template that they do not know.
+    EXPECT_EQ(std::unique_ptr<UpcomingPayment>(model->GetEmptyUpcomingPayment("NOTHING", "2024-06-12"_date)),
+              nullptr);
+}
+
+/// Without its period, an empty payment would have null dates; the failure is the caller's alone.
+TEST_F(ScheduledLiabilitiesTest, AnEmptyPaymentWhosePeriodCannotBeAskedIsNone) {
+    const auto model = BuiltModel();
+    calls.Fail("raw_GetPaymentPeriod");
+    EXPECT_EQ(std::unique_ptr<UpcomingPayment>(model->GetEmptyUpcomingPayment("FED-941", "2024-06-12"_date)),
+              nullptr);
+    calls.Clear();
+    RecordPaychecks({"2024-04-12"_date});
+    EXPECT_EQ(model->GetFailure(), S_OK);
+    EXPECT_EQ(ShownPayments(model.get()).size(), 2U);
 }
 
 TEST_F(ScheduledLiabilitiesTest, TheDumpListsWhatIsOwedAndWhatWasPaid) {

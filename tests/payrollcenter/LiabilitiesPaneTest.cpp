@@ -2,6 +2,7 @@
 #include "app/FormActions.h"
 #include "app/panes/OpenPane.h"
 #include "app/panes/Panes.h"
+#include "support/ComFaults.h"
 #include "support/OtherUser.h"
 #include "support/PayrollTest.h"
 #include "support/Process.h"
@@ -273,6 +274,22 @@ TEST_F(LiabilitiesPane, ARefreshShowsWhatAnotherUserPaidOrDeleted) {
         }
         EXPECT_NE(texts(panes.front()->Form()), before.front()) << change.name;
     }
+}
+
+/// A pane whose model can no longer show every line closes, as one whose model could not be built does.
+TEST_F(LiabilitiesPane, ClosesWhenItsModelFailsToFollowAChange) {
+    TCritType paychecks;
+    paychecks.SetView({TVIEW_PAYCHECK});
+    TransPtrType newest = 0;
+    ASSERT_TRUE(standin::ForEachLine(paychecks, [&newest](const TargType& line) {
+                    newest = std::max(newest, line.GetTransRecNum());
+                }).Succeeded());
+    velhost::OpenPane pane(velhost::PaneNamed("liabilities"));
+    ASSERT_TRUE(pane.Show().Form().IsOpen());
+    ComFaults faults;
+    faults.Fail("raw_GetPaymentPeriod");
+    velhost::Require(standin::DeleteTransaction(newest, TVIEW_PAYCHECK));
+    EXPECT_FALSE(pane.Form().IsOpen());
 }
 
 TEST_F(LiabilitiesPane, WithoutAPreferredAccountPaysFromTheOnlyBankOrAsksWhichOne) {

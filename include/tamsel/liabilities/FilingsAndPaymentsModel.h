@@ -31,8 +31,13 @@ public:
 
     /// Reads the transactions the first time, and tells the listeners; the model reads nothing before.
     /// `filter` is a rules payment template id, or empty for all. Null dates choose the default period.
+    /// Answers GetFailure once built.
     virtual HRESULT InitializeUpcomingPayments(Util::TString filter, DateType32 start, DateType32 end) = 0;
-    /// A payment of a rules template without any transactions, which the caller deletes.
+    /// Why the payments are short of lines or wrong until the transactions are read again: the build failed,
+    /// or a change could not be followed. S_OK when they are whole. Listeners ask it when told of a change.
+    virtual HRESULT GetFailure() = 0;
+    /// A payment of a rules template without any transactions, which the caller deletes. Null when the rules
+    /// cannot be asked its period.
     virtual UpcomingPayment* GetEmptyUpcomingPayment(Util::TString rulesTemplateId, DateType32 date) = 0;
     /// Those left to pay whose name holds `filter`, case and all. Nothing for an empty filter.
     virtual std::vector<UpcomingPayment*> GetPendingPayments(Util::TString filter) = 0;
@@ -79,6 +84,7 @@ public:
     ~FilingsAndPaymentsModel() override;
 
     HRESULT InitializeUpcomingPayments(Util::TString filter, DateType32 start, DateType32 end) override;
+    HRESULT GetFailure() override { return m_failure; }
     UpcomingPayment* GetEmptyUpcomingPayment(Util::TString rulesTemplateId, DateType32 date) override;
     std::vector<UpcomingPayment*> GetPendingPayments(Util::TString filter) override;
     std::vector<UpcomingPayment*> GetUpcomingPayments() override;
@@ -143,6 +149,9 @@ private:
     HRESULT Build();
     /// Builds again once built, as the lists that the payments are filed by have changed.
     void Rebuild();
+    /// A line could not be followed: the model fails until it is built again, and tells its listeners at the
+    /// end of the change.
+    void FailFollowing(HRESULT failure);
 
     /// Keeps a payment or a paid record that has left its container until nothing can point at it.
     void Retire(UpcomingPayment* payment);
@@ -163,6 +172,7 @@ private:
     std::vector<UpcomingPayment*> m_rows;
     std::vector<FilingsAndPaymentsListener*> m_listeners;
     bool m_built = false;
+    HRESULT m_failure = S_OK;
     std::optional<BuildRequest> m_request;
 
     // Rows and the payments' applied records may point at these until the next matching, or, for the

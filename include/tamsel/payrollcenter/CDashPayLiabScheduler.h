@@ -26,6 +26,8 @@ public:
     void UpdateStatus();
     /// Says why nothing can be paid, or what is still to be set up.
     void MaybeShowFeedbackText();
+    /// Closes the pane, as when its model could not be built, once laid out.
+    void OnModelFailed();
     /// Opens the details of the selected liability.
     void DoScheduledLiabDetailReport();
     void CanShowFtu(bool* canShow) const;
@@ -67,6 +69,7 @@ private:
     CAccnt ChoosePayingAccount();
 
     std::int32_t m_currentRow = 0;
+    bool m_laidOut = false;
     SchedLiabListCtrl m_list;
     std::unique_ptr<IFilingsAndPaymentsModel> m_model;
     std::int32_t m_nonScheduledCount = 0;
