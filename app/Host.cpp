@@ -89,13 +89,14 @@ void Host::OpenCompany() {
     m_isFileAndPayStarted = true;
 }
 
-void Host::OpenSoundCompany() {
+void Host::OpenSoundCompany(standin::IntegrityCheck kind) {
     OpenCompany();
-    if (m_isCheckedSound) return;
-    const Util::Status checked = standin::CheckCompanyFileIntegrity();
+    if (m_checkedSound && (*m_checkedSound == kind || *m_checkedSound == standin::IntegrityCheck::kFull))
+        return;
+    const Util::Status checked = standin::CheckCompanyFileIntegrity(kind);
     if (checked.Failed())
         throw Failure(checked.Reason() + "; nothing was changed. Restore a backup of the company file.");
-    m_isCheckedSound = true;
+    m_checkedSound = kind;
 }
 
 OpenPane& Host::ShowPane(const PaneKind& kind) {

@@ -2,8 +2,11 @@
 
 #include "app/Settings.h"
 
+#include <standin/company/CompanyFile.h>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace velhost {
 
@@ -27,8 +30,9 @@ public:
     /// company is made first. Throws Failure.
     void OpenCompany();
     /// Opens the company and checks every page of it, for what writes, sends or repairs: a damaged page can
-    /// read without an error, as rows that are not there. Throws Failure naming the damaged tables.
-    void OpenSoundCompany();
+    /// read without an error, as rows that are not there. The full check also compares every index with its
+    /// table. Throws Failure naming the damaged tables.
+    void OpenSoundCompany(standin::IntegrityCheck kind = standin::IntegrityCheck::kQuick);
 
     /// Opens the company and shows a pane in place of the one before. A pane that is on show already stays
     /// as the user has left it, so that its rows keep their numbers. Throws Failure.
@@ -46,7 +50,8 @@ private:
     std::unique_ptr<RulesBridgeInstalled> m_rules;
     std::unique_ptr<GatewayInstalled> m_gateway;
     bool m_isFileAndPayStarted = false;
-    bool m_isCheckedSound = false;
+    /// The most thorough check that the open company has passed, if any.
+    std::optional<standin::IntegrityCheck> m_checkedSound;
     std::unique_ptr<OpenPane> m_pane;
 };
 

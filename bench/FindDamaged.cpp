@@ -25,9 +25,10 @@ int FindDamaged(const std::string& companyPath) {
     return 0;
 }
 
-int CheckIntegrity(const std::string& companyPath) {
+int CheckIntegrity(const std::string& companyPath, bool full) {
     velhost::Require(standin::OpenCompanyFile(companyPath));
-    const Util::Status checked = standin::CheckCompanyFileIntegrity();
+    const Util::Status checked = standin::CheckCompanyFileIntegrity(full ? standin::IntegrityCheck::kFull
+                                                                         : standin::IntegrityCheck::kQuick);
     standin::CloseCompanyFile();
     std::cout << (checked.Succeeded() ? "sound" : checked.Reason()) << "\n";
     return checked.Succeeded() ? 0 : 1;

@@ -8,7 +8,8 @@ namespace bench {
 /// Find button does. Answers the process's exit code.
 int FindDamaged(const std::string& companyPath);
 
-/// Opens the company file and checks every page of it once, as velhost does before it pays, sends or repairs.
-int CheckIntegrity(const std::string& companyPath);
+/// Opens the company file and checks every page of it once, as velhost does before it pays or sends; with
+/// `full`, also every index against its table, as before it repairs or runs the self-tests.
+int CheckIntegrity(const std::string& companyPath, bool full = false);
 
 }  // namespace bench

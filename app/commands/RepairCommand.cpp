@@ -86,7 +86,8 @@ private:
 void RunRepair(Host& host, const Arguments& arguments) {
     host.ClosePane();
     // The tool follows the chains of lines: a damaged page, which it cannot mend, would show as lines lost.
-    host.OpenSoundCompany();
+    // Only the full check finds an index entry that disagrees with its row, which reads without an error.
+    host.OpenSoundCompany(standin::IntegrityCheck::kFull);
     // A value of the wrong type is refused by every read of its row, and the tool cannot mend it.
     const std::vector<std::string> wrong = standin::FindValuesOfWrongType();
     for (const std::string& value : wrong)

@@ -26,7 +26,7 @@ constexpr SelfTest kSelfTests[] = {
 };
 
 void RunSelfTests(Host& host, const Arguments& /*arguments*/) {
-    host.OpenSoundCompany();
+    host.OpenSoundCompany(standin::IntegrityCheck::kFull);
     Verdicts verdicts("self-tests");
     for (const SelfTest& test : kSelfTests) verdicts.Print(test.passes() ? "pass" : "fail", test.name);
     verdicts.RequireAllPassed("the log says why");

@@ -298,10 +298,12 @@ std::vector<std::string> FindValuesOfWrongType(std::size_t most) {
     return found;
 }
 
-Util::Status CheckCompanyFileIntegrity() {
+Util::Status CheckCompanyFileIntegrity(IntegrityCheck kind) {
+    const std::string pragma =
+        kind == IntegrityCheck::kFull ? "PRAGMA integrity_check" : "PRAGMA quick_check";
     try {
         SQLite::Database& database = Connection::Current().Database();
-        const std::vector<std::string> problems = Problems(database, "PRAGMA quick_check");
+        const std::vector<std::string> problems = Problems(database, pragma);
         if (problems.empty()) return {};
         std::string tables;
         for (SQLite::Statement table(database,
@@ -310,7 +312,7 @@ Util::Status CheckCompanyFileIntegrity() {
             const std::string name = table.getColumn(0).getString();
             std::vector<std::string> found;
             try {
-                found = Problems(database, "PRAGMA quick_check(\"" + name + "\")");
+                found = Problems(database, std::string(pragma).append("(\"").append(name).append("\")"));
             } catch (const SQLite::Exception& error) {
                 found.emplace_back(error.what());
             }

@@ -154,6 +154,42 @@ TEST_F(DamagedCompany, ADamagedPageStopsWhatWritesSendsOrRepairs) {
     }
 }
 
+// An index entry that no longer agrees with its row reads without an error and passes the quick check of the
+// pages: the line's transaction was changed while its index was out of the schema, then the index put back.
+TEST_F(DamagedCompany, RepairAndSelfTestRefuseAnIndexThatDisagreesWithItsTable) {
+    const TempFolder home;
+    Damaged(home, "SELECT 1");
+    const std::string file = home.Path("company.db");
+    const std::vector<std::string> index =
+        RunSql(file,
+               "SELECT rootpage, quote(sql) FROM sqlite_schema WHERE name = "
+               "'es_liability_payment_line_by_transaction'");
+    ASSERT_EQ(index.size(), 1);
+    const std::size_t bar = index[0].find('|');
+    RunSql(file,
+           "PRAGMA writable_schema = ON; DELETE FROM sqlite_schema WHERE name = "
+           "'es_liability_payment_line_by_transaction'");
+    RunSql(
+        file,
+        "UPDATE es_liability_payment_lineitem SET transaction_id = transaction_id + 1 WHERE rowid = (SELECT "
+        "max(rowid) FROM es_liability_payment_lineitem)");
+    RunSql(file,
+           "PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('index', "
+           "'es_liability_payment_line_by_transaction', 'es_liability_payment_lineitem', " +
+               index[0].substr(0, bar) + ", " + index[0].substr(bar + 1) + ")");
+    ASSERT_EQ(RunSql(file, "PRAGMA quick_check"), std::vector<std::string>{"ok"});
+    const std::vector<std::string> before = Written(home);
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{"repair"}, {"repair", "--fix"}, {"self-test"}}) {
+        const ProcessResult run = Velhost(home, command);
+        EXPECT_EQ(run.exitCode, 1) << command.back() << "\n" << run.err;
+        EXPECT_THAT(run.err, HasSubstr("The company file is damaged in es_liability_payment_lineitem"))
+            << command.back();
+    }
+    EXPECT_EQ(Written(home), before);
+    EXPECT_FALSE(std::filesystem::exists(home.Path("backups")));
+}
+
 // The repair tool cannot mend them, so it lists each and changes nothing.
 TEST_F(DamagedCompany, RepairListsTheValuesOfTheWrongType) {
     const TempFolder home;

@@ -20,10 +20,17 @@ Util::Status OpenCompanyFile(const std::string& path);
 void CloseCompanyFile();
 bool IsCompanyFileOpen();
 
-/// SQLite's quick check of every page of the open company: a page that was overwritten can read without an
-/// error, as rows that are not there. Fails naming the tables that are damaged and the first problem found.
-/// It reads the whole file (about 0.3 s for 1,000 employees and two years of paychecks).
-Util::Status CheckCompanyFileIntegrity();
+enum class IntegrityCheck {
+    /// Every page: about 0.3 s for 1,000 employees and two years of paychecks.
+    kQuick,
+    /// Every page, and every index entry against its row: about 1 s for the same company. An entry that
+    /// disagrees with its row reads without an error and passes the quick check.
+    kFull,
+};
+
+/// SQLite's check of every page of the open company: a page that was overwritten can read without an error,
+/// as rows that are not there. Fails naming the tables that are damaged and the first problem found.
+Util::Status CheckCompanyFileIntegrity(IntegrityCheck kind = IntegrityCheck::kQuick);
 
 /// Each value of the open company that its column cannot hold, as "TABLE row N, column C, holds 'V'": a text
 /// or a fraction where a whole number or an amount belongs, or a text that is no date in a date column. The
