@@ -217,6 +217,17 @@ void PayTheSecondRow() {
     theirs.Form().Click(kPay);
 }
 
+/// The record number of the company's newest paycheck, or 0 when its lines cannot be read.
+TransPtrType NewestPaycheck() {
+    TCritType paychecks;
+    paychecks.SetView({TVIEW_PAYCHECK});
+    TransPtrType newest = 0;
+    const bool read = standin::ForEachLine(paychecks, [&newest](const TargType& line) {
+                          newest = std::max(newest, line.GetTransRecNum());
+                      }).Succeeded();
+    return read ? newest : 0;
+}
+
 TEST_F(LiabilitiesPane, WhatAnotherUserPaidMeanwhileIsNotPaidAgain) {
     const standin::FormDriver pane = Pane();
     pane.ClickCell(1, Column::kTick);
@@ -243,12 +254,8 @@ TEST_F(LiabilitiesPane, ARefreshShowsWhatAnotherUserPaidOrDeleted) {
         for (int row = 0; row < static_cast<int>(list.rows.size()); ++row) rows.push_back(list.RowTexts(row));
         return rows;
     };
-    TCritType paychecks;
-    paychecks.SetView({TVIEW_PAYCHECK});
-    TransPtrType newest = 0;
-    ASSERT_TRUE(standin::ForEachLine(paychecks, [&newest](const TargType& line) {
-                    newest = std::max(newest, line.GetTransRecNum());
-                }).Succeeded());
+    const TransPtrType newest = NewestPaycheck();
+    ASSERT_NE(newest, 0);
     struct Change {
         const char* name;
         std::function<void()> make;
@@ -278,12 +285,8 @@ TEST_F(LiabilitiesPane, ARefreshShowsWhatAnotherUserPaidOrDeleted) {
 
 /// A pane whose model can no longer show every line closes, as one whose model could not be built does.
 TEST_F(LiabilitiesPane, ClosesWhenItsModelFailsToFollowAChange) {
-    TCritType paychecks;
-    paychecks.SetView({TVIEW_PAYCHECK});
-    TransPtrType newest = 0;
-    ASSERT_TRUE(standin::ForEachLine(paychecks, [&newest](const TargType& line) {
-                    newest = std::max(newest, line.GetTransRecNum());
-                }).Succeeded());
+    const TransPtrType newest = NewestPaycheck();
+    ASSERT_NE(newest, 0);
     velhost::OpenPane pane(velhost::PaneNamed("liabilities"));
     ASSERT_TRUE(pane.Show().Form().IsOpen());
     ComFaults faults;
